@@ -1,0 +1,25 @@
+#include "engine/core/MainThreadQueue.h"
+
+namespace engine {
+
+void MainThreadQueue::Post(std::function<void()> work) {
+    std::lock_guard lock(mutex_);
+    pending_.push_back(std::move(work));
+}
+
+int MainThreadQueue::Drain() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(mutex_);
+        batch.swap(pending_);
+    }
+    for (auto& work : batch) work();
+    return static_cast<int>(batch.size());
+}
+
+bool MainThreadQueue::Empty() const {
+    std::lock_guard lock(mutex_);
+    return pending_.empty();
+}
+
+}  // namespace engine

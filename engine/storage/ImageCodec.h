@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/storage/Image.h"
+
+namespace engine {
+
+// Refuses images whose header promises more than this, before any pixel memory is taken.
+struct DecodeLimits {
+    int maxSide = 16384;
+    std::int64_t maxPixels = 64LL * 1024 * 1024;
+};
+
+struct DecodeOptions {
+    // When above zero, the result's longest side is at most this (JPEG decodes scale in the DCT).
+    int maxLongestSide = 0;
+    // Turns a camera JPEG upright by its EXIF orientation.
+    bool applyExifOrientation = false;
+};
+
+enum class ImageFormat { Unknown, Png, Jpeg };
+
+// An error when a width × height image breaks the limits (or is not positive).
+Status CheckDecodeLimits(std::int64_t width, std::int64_t height, const DecodeLimits& limits);
+
+// The format by the leading bytes; file names play no part.
+ImageFormat SniffImageFormat(std::span<const std::uint8_t> bytes);
+
+// Decodes PNG or JPEG bytes into RGBA. Empty, truncated, unknown or oversized data is an error.
+Result<Image> DecodeImage(std::span<const std::uint8_t> bytes, const DecodeLimits& limits = {},
+                          const DecodeOptions& options = {});
+
+// A standard PNG (8-bit RGBA), compressed for speed rather than size.
+Result<std::vector<std::uint8_t>> EncodePng(const Image& image);
+
+// A baseline JPEG at quality 1–100; the alpha channel is dropped.
+Result<std::vector<std::uint8_t>> EncodeJpeg(const Image& image, int quality);
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/storage/Image.h"
+#include "engine/storage/ImageCodec.h"
+
+namespace engine {
+
+// The PNG halves of DecodeImage and EncodePng.
+Result<Image> DecodePng(std::span<const std::uint8_t> bytes, const DecodeLimits& limits);
+Result<std::vector<std::uint8_t>> EncodePngFast(const Image& image);
+
+}  // namespace engine

@@ -24,9 +24,12 @@ LogState& State() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -39,7 +42,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
                      static_cast<int>(message.size()), message.data());
     }
-    for (auto& [id, sink] : state.sinks) sink(level, message);
+    for (auto& [id, sink] : state.sinks)
+        sink(level, message);
 }
 
 Log::SinkId Log::AddSink(Sink sink) {
@@ -67,11 +71,14 @@ LogCapture::LogCapture()
           lines_.push_back({level, std::string(text)});
       })) {}
 
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(id_);
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const Line& line : lines_) {
-        if (line.text.find(text) != std::string::npos) return true;
+        if (line.text.find(text) != std::string::npos)
+            return true;
     }
     return false;
 }
@@ -83,7 +90,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
 int LogCapture::Count(LogLevel level, std::string_view text) const {
     int n = 0;
     for (const Line& line : lines_) {
-        if (line.level == level && line.text.find(text) != std::string::npos) ++n;
+        if (line.level == level && line.text.find(text) != std::string::npos)
+            ++n;
     }
     return n;
 }

@@ -15,7 +15,7 @@ std::string_view LogLevelName(LogLevel level);
 // The platform log. Every line goes to the installed sinks and, unless switched off, to
 // standard error as "[info] ...", "[warning] ..." or "[error] ...". Thread-safe.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
     using SinkId = int;
 
@@ -33,7 +33,7 @@ public:
 
 // Collects log lines while alive; tests use it to assert on what was logged.
 class LogCapture {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -52,7 +52,7 @@ public:
     int Count(LogLevel level, std::string_view text) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<Line> lines_;
     Log::SinkId id_;
 };

@@ -14,8 +14,8 @@ struct Error {
 // A value or an error message. Fallible engine operations return this instead of throwing.
 template <typename T>
 class Result {
-public:
-    Result(T value) : data_(std::move(value)) {}  // NOLINT: implicit by design
+  public:
+    Result(T value) : data_(std::move(value)) {}      // NOLINT: implicit by design
     Result(Error error) : data_(std::move(error)) {}  // NOLINT: implicit by design
 
     bool Ok() const { return std::holds_alternative<T>(data_); }
@@ -31,13 +31,13 @@ public:
 
     const std::string& ErrorMessage() const { return std::get<Error>(data_).message; }
 
-private:
+  private:
     std::variant<T, Error> data_;
 };
 
 // Success or an error message, for operations with nothing to return.
 class Status {
-public:
+  public:
     Status() = default;
     Status(Error error) : error_(std::move(error.message)), failed_(true) {}  // NOLINT
 
@@ -46,7 +46,7 @@ public:
     explicit operator bool() const { return Ok(); }
     const std::string& ErrorMessage() const { return error_; }
 
-private:
+  private:
     std::string error_;
     bool failed_ = false;
 };

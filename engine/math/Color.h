@@ -45,9 +45,7 @@ struct Color32 {
     std::uint8_t a = 255;
 
     static Color32 From(const Color& c) {
-        auto byte = [](float v) {
-            return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f);
-        };
+        auto byte = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); };
         return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
     }
     constexpr Color ToColor() const { return Color::FromBytes(r, g, b, a); }

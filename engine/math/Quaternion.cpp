@@ -29,7 +29,8 @@ Vector3 Quaternion::operator*(Vector3 v) const {
 
 Quaternion Quaternion::Normalized() const {
     const float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return Identity();
+    if (m < 1e-12f)
+        return Identity();
     return {x / m, y / m, z / m, w / m};
 }
 
@@ -37,7 +38,9 @@ float Dot(const Quaternion& a, const Quaternion& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
 }
 
-bool operator==(const Quaternion& a, const Quaternion& b) { return std::fabs(Dot(a, b)) > 0.999999f; }
+bool operator==(const Quaternion& a, const Quaternion& b) {
+    return std::fabs(Dot(a, b)) > 0.999999f;
+}
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     const float d = std::fmin(std::fabs(Dot(a, b)), 1.0f);
@@ -67,8 +70,10 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
 namespace {
 float Wrap360(float deg) {
     float r = std::fmod(deg, 360.0f);
-    if (r < 0.0f) r += 360.0f;
-    if (r >= 360.0f - 1e-4f) r = 0.0f;
+    if (r < 0.0f)
+        r += 360.0f;
+    if (r >= 360.0f - 1e-4f)
+        r = 0.0f;
     return r;
 }
 }  // namespace

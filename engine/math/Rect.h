@@ -37,7 +37,8 @@ struct Rect {
         const float y0 = std::max(y, o.y);
         const float x1 = std::min(x + width, o.x + o.width);
         const float y1 = std::min(y + height, o.y + o.height);
-        if (x1 <= x0 || y1 <= y0) return {x0, y0, 0.0f, 0.0f};
+        if (x1 <= x0 || y1 <= y0)
+            return {x0, y0, 0.0f, 0.0f};
         return {x0, y0, x1 - x0, y1 - y0};
     }
 

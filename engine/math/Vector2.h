@@ -50,8 +50,12 @@ struct Vector2 {
 };
 
 // Vectors are equal when their squared distance is below 1e-10.
-constexpr bool operator==(Vector2 a, Vector2 b) { return (a - b).SqrMagnitude() < 1e-10f; }
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr bool operator==(Vector2 a, Vector2 b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+}
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 inline std::ostream& operator<<(std::ostream& os, Vector2 v) {
     return os << '(' << v.x << ", " << v.y << ')';

@@ -46,7 +46,9 @@ struct Vector3 {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
-    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
         return {engine::Lerp(a.x, b.x, t), engine::Lerp(a.y, b.y, t), engine::Lerp(a.z, b.z, t)};
     }
@@ -57,8 +59,12 @@ struct Vector3 {
 };
 
 // Vectors are equal when their squared distance is below 1e-10.
-constexpr bool operator==(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() < 1e-10f; }
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr bool operator==(Vector3 a, Vector3 b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+}
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 inline std::ostream& operator<<(std::ostream& os, Vector3 v) {
     return os << '(' << v.x << ", " << v.y << ", " << v.z << ')';

@@ -8,7 +8,8 @@ using engine::Vector3;
 namespace {
 
 ::testing::AssertionResult Near(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    if ((a - b).Magnitude() < eps) return ::testing::AssertionSuccess();
+    if ((a - b).Magnitude() < eps)
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << a << " != " << b;
 }
 
@@ -19,10 +20,8 @@ TEST(QuaternionTest, RotatesVectorsAboutEachAxis) {
         Vector3 out;
     };
     const Case cases[] = {
-        {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
-        {{0, 0, -90}, {1, 0, 0}, {0, -1, 0}},
-        {{90, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
+        {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},    {{0, 0, -90}, {1, 0, 0}, {0, -1, 0}},
+        {{90, 0, 0}, {0, 1, 0}, {0, 0, 1}},    {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
         {{0, 0, 180}, {1, 2, 3}, {-1, -2, 3}},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,208 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/LifeCycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}  // namespace
+
+Engine::Engine() : previous_(g_current) {
+    for (const char* tag : {"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player",
+                            "GameController"}) {
+        tags_.insert(tag);
+    }
+    g_current = this;
+}
+
+Engine::~Engine() {
+    scenes_.UnloadAll();
+    coroutines_.StopEverything();
+    invokes_.Clear();
+    // Services go last, newest first, after every component that might use them.
+    services_.clear();
+    while (!serviceOrder_.empty())
+        serviceOrder_.pop_back();
+    if (g_current == this)
+        g_current = previous_;
+}
+
+Engine* Engine::Current() {
+    return g_current;
+}
+
+Connection Engine::OnStage(FrameStage stage, std::function<void()> handler) {
+    return stages_[static_cast<int>(stage)].Subscribe([h = std::move(handler)] { h(); });
+}
+
+void Engine::RunStage(FrameStage stage) {
+    if (auto it = stages_.find(static_cast<int>(stage)); it != stages_.end())
+        it->second.Raise();
+}
+
+void Engine::Step(float dt) {
+    time_.frameCount += 1;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.unscaledTime += dt;
+    time_.time += static_cast<double>(time_.deltaTime);
+
+    mainThread_.Drain();
+    RunStage(FrameStage::Input);
+    RunStage(FrameStage::EventSystem);
+    RunStage(FrameStage::Gestures);
+    RunUpdates();
+    coroutines_.Step(Task::Phase::Update);
+    invokes_.Step();
+    RunStage(FrameStage::Tweens);
+    RunStage(FrameStage::Render);
+    coroutines_.Step(Task::Phase::EndOfFrame);
+    RunDeferredDestroys();
+    scenes_.ProcessPending();
+    for (auto it = pendingSweeps_.begin(); it != pendingSweeps_.end();) {
+        if (it->second > time_.frameCount) {
+            ++it;
+            continue;
+        }
+        sweepers_.Raise();
+        it->first->Complete();
+        it = pendingSweeps_.erase(it);
+    }
+    RunStage(FrameStage::FrameEnd);
+}
+
+void Engine::RunUpdates() {
+    std::vector<Handle<Component>> live;
+    ForEachObject([&](GameObject& o) {
+        if (!LifeCycle::IsLive(o))
+            return;
+        for (const auto& c : o.components()) {
+            if (c->isActiveAndEnabled())
+                live.emplace_back(c.get());
+        }
+    });
+    for (auto& c : live) {
+        if (c && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (auto& c : live) {
+        if (c && c->started_ && c->isActiveAndEnabled())
+            c->Update();
+    }
+    for (auto& c : live) {
+        if (c && c->started_ && c->isActiveAndEnabled())
+            c->LateUpdate();
+    }
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+    if (!object)
+        return;
+    destroyQueue_.push_back({Handle<GameObject>(object), {}, time_.time + std::max(0.0f, delay)});
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component)
+        return;
+    destroyQueue_.push_back({{}, Handle<Component>(component), time_.time});
+}
+
+void Engine::RunDeferredDestroys() {
+    std::vector<DeferredDestroy> due;
+    std::erase_if(destroyQueue_, [&](DeferredDestroy& d) {
+        if (d.due > time_.time)
+            return false;
+        due.push_back(std::move(d));
+        return true;
+    });
+    for (auto& d : due) {
+        if (GameObject* o = d.object.Get())
+            DestroyImmediate(o);
+        if (Component* c = d.component.Get())
+            DestroyImmediate(c);
+    }
+}
+
+void Engine::DestroyImmediate(GameObject* object) {
+    if (!object || object->destroying_)
+        return;
+    Handle<GameObject> handle(object);
+    LifeCycle::TearDown(*object);
+    GameObject* o = handle.Get();
+    if (!o)
+        return;  // a teardown callback destroyed it already
+    auto& siblings = o->parent_ ? o->parent_->children_ : o->scene_->roots_;
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == o; });
+    if (it == siblings.end())
+        return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    owned.reset();
+}
+
+void Engine::DestroyImmediate(Component* component) {
+    if (!component)
+        return;
+    if (dynamic_cast<Transform*>(component)) {
+        Log::Error("Can't destroy Transform component of '" + component->gameObject().name() +
+                   "'. Destroy the scene object instead.");
+        return;
+    }
+    Handle<Component> handle(component);
+    LifeCycle::TearDown(*component);
+    if (!handle)
+        return;
+    auto& list = component->gameObject_->components_;
+    std::erase_if(list, [&](const auto& c) { return c.get() == component; });
+}
+
+AsyncOperationPtr Engine::UnloadUnusedAssets() {
+    auto op = std::make_shared<AsyncOperation>();
+    pendingSweeps_.emplace_back(op, time_.frameCount + 1);
+    return op;
+}
+
+Connection Engine::AddAssetSweeper(std::function<void()> sweep) {
+    return sweepers_.Subscribe(std::move(sweep));
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& visit) const {
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        visit(o);
+        for (const auto& child : o.children())
+            walk(*child);
+    };
+    for (const auto& scene : scenes_.loadedScenes()) {
+        for (const auto& root : scene->roots())
+            walk(*root);
+    }
+}
+
+GameObject* Engine::FindActiveObject(std::string_view name) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (!found && o.name() == name && o.activeInHierarchy())
+            found = &o;
+    });
+    return found;
+}
+
+std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    ForEachObject([&](GameObject& o) {
+        if (o.activeInHierarchy() && o.CompareTag(tag))
+            found.push_back(&o);
+    });
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+
+namespace engine {
+
+class Engine;
+class Scene;
+
+enum class LoadSceneMode { Single, Additive };
+
+// Scenes by name: a registry of builders, loading (single mode replaces every loaded scene;
+// additive adds one next to them), unloading, and the active scene that receives new
+// run-time objects. Loads and unloads complete at the end of a later frame.
+class SceneManager {
+  public:
+    using Builder = std::function<void(Scene&)>;
+
+    explicit SceneManager(Engine& engine) : engine_(engine) {}
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    void RegisterBuilder(std::string name, Builder builder);
+    bool HasBuilder(std::string_view name) const;
+
+    // Replaces every loaded scene with a fresh copy of that scene at the end of this frame.
+    AsyncOperationPtr LoadScene(std::string_view name);
+    AsyncOperationPtr LoadSceneAsync(std::string_view name,
+                                     LoadSceneMode mode = LoadSceneMode::Additive);
+    AsyncOperationPtr UnloadSceneAsync(std::string_view name);
+    // Builds and activates a scene immediately (start-up and tests).
+    Scene* LoadSceneNow(std::string_view name, LoadSceneMode mode);
+
+    Scene* activeScene() const;
+    void SetActiveScene(Scene* scene);
+    Scene* GetSceneByName(std::string_view name) const;
+    const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes_; }
+    int sceneCount() const { return static_cast<int>(scenes_.size()); }
+    // An empty scene to hold run-time objects when nothing is loaded.
+    Scene& EnsureActiveScene();
+
+    // Carries out the loads and unloads that are due. Called at the end of each frame.
+    void ProcessPending();
+    void UnloadAll();
+
+  private:
+    struct Pending {
+        enum class Kind { Load, Unload } kind;
+        std::string name;
+        LoadSceneMode mode;
+        AsyncOperationPtr operation;
+        long dueFrame;
+    };
+    void Unload(Scene& scene);
+    Scene* Build(const std::string& name);
+
+    Engine& engine_;
+    std::map<std::string, Builder, std::less<>> builders_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* active_ = nullptr;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace engine

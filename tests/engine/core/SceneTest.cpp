@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "tests/support/EngineHarness.h"
+
+using namespace engine;
+
+namespace {
+
+class Marker : public Component {
+    ENGINE_COMPONENT(Marker)
+
+  public:
+    static inline int destroyed = 0;
+
+  protected:
+    void OnDestroy() override { ++destroyed; }
+};
+
+struct SceneTest : ::testing::Test {
+    testing_support::EngineHarness h;
+    SceneManager& scenes = h.engine().scenes();
+    void SetUp() override {
+        Marker::destroyed = 0;
+        for (const char* name : {"Main", "Module", "Other"}) {
+            scenes.RegisterBuilder(name, [name](Scene& s) {
+                s.CreateRoot(std::string(name) + "Root")->AddComponent<Marker>();
+            });
+        }
+    }
+};
+
+TEST_F(SceneTest, AdditiveLoadCompletesOnALaterFrameAndKeepsTheActiveScene) {
+    Scene* main = scenes.LoadSceneNow("Main", LoadSceneMode::Single);
+    AsyncOperationPtr op = scenes.LoadSceneAsync("Module");
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(GameObject::Find("ModuleRoot"), nullptr);
+    h.Step();
+    EXPECT_TRUE(op->IsDone()) << "built at the end of the next frame";
+    EXPECT_EQ(scenes.sceneCount(), 2);
+    EXPECT_EQ(scenes.activeScene(), main);
+    EXPECT_NE(GameObject::Find("ModuleRoot"), nullptr);
+    GameObject* runtime = GameObject::Create("runtime");
+    EXPECT_EQ(runtime->scene(), main) << "run-time objects go to the active scene";
+}
+
+TEST_F(SceneTest, UnloadDestroysItsObjectsOverFrames) {
+    scenes.LoadSceneNow("Main", LoadSceneMode::Single);
+    scenes.LoadSceneNow("Module", LoadSceneMode::Additive);
+    Handle<GameObject> moduleRoot = GameObject::Find("ModuleRoot");
+    AsyncOperationPtr op = scenes.UnloadSceneAsync("Module");
+    EXPECT_TRUE(moduleRoot);
+    h.Step();
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FALSE(op->Failed());
+    EXPECT_FALSE(moduleRoot);
+    EXPECT_EQ(Marker::destroyed, 1);
+    EXPECT_EQ(scenes.sceneCount(), 1);
+}
+
+TEST_F(SceneTest, SingleLoadReplacesEverySceneAtTheEndOfTheFrame) {
+    scenes.LoadSceneNow("Main", LoadSceneMode::Single);
+    scenes.LoadSceneNow("Module", LoadSceneMode::Additive);
+    AsyncOperationPtr op = scenes.LoadScene("Other");
+    EXPECT_EQ(scenes.sceneCount(), 2);
+    h.Step();
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(scenes.sceneCount(), 1);
+    EXPECT_EQ(scenes.activeScene()->name(), "Other");
+    EXPECT_EQ(Marker::destroyed, 2);
+}
+
+TEST_F(SceneTest, UnknownScenesFailCleanly) {
+    AsyncOperationPtr load = scenes.LoadSceneAsync("Nope");
+    AsyncOperationPtr unload = scenes.UnloadSceneAsync("Nope");
+    h.Step(2);
+    EXPECT_TRUE(load->Failed());
+    EXPECT_TRUE(unload->Failed());
+    EXPECT_EQ(h.log().Count(LogLevel::Error, "Nope"), 2);
+}
+
+TEST_F(SceneTest, AssetSweepRunsOnALaterFrame) {
+    int sweeps = 0;
+    Connection c = h.engine().AddAssetSweeper([&] { ++sweeps; });
+    AsyncOperationPtr op = h.engine().UnloadUnusedAssets();
+    EXPECT_EQ(sweeps, 0);
+    h.Step();
+    EXPECT_EQ(sweeps, 1);
+    EXPECT_TRUE(op->IsDone());
+}
+
+}  // namespace
+
+namespace {
+
+// Requests a load from inside a frame, as module controllers do.
+class Requester : public Component {
+    ENGINE_COMPONENT(Requester)
+
+  public:
+    AsyncOperationPtr op;
+
+  protected:
+    void Update() override {
+        if (!op)
+            op = engine()->scenes().LoadSceneAsync("Module");
+    }
+};
+
+TEST_F(SceneTest, LoadRequestedDuringAFrameCompletesAtTheEndOfTheNextFrame) {
+    scenes.LoadSceneNow("Main", LoadSceneMode::Single);
+    auto* requester = GameObject::Create("requester")->AddComponent<Requester>();
+    h.Step();
+    ASSERT_TRUE(requester->op);
+    EXPECT_FALSE(requester->op->IsDone());
+    h.Step();
+    EXPECT_TRUE(requester->op->IsDone());
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include <chrono>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using ValueMap = std::map<std::string, std::variant<std::string, std::int32_t>, std::less<>>;
+
+// The file's entries, or nothing when it is not an object of strings and 32-bit integers.
+std::optional<ValueMap> ParseEntries(const std::string& text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        return std::nullopt;
+    }
+    ValueMap values;
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_string()) {
+            values.emplace(key, value.get<std::string>());
+        } else if (value.is_number_integer() && !value.is_number_unsigned() &&
+                   std::in_range<std::int32_t>(value.get<std::int64_t>())) {
+            values.emplace(key, static_cast<std::int32_t>(value.get<std::int64_t>()));
+        } else if (value.is_number_unsigned() &&
+                   std::in_range<std::int32_t>(value.get<std::uint64_t>())) {
+            values.emplace(key, static_cast<std::int32_t>(value.get<std::uint64_t>()));
+        } else {
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+// A name beside the file that no earlier damaged copy holds.
+fs::path DamagedName(const fs::path& file) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof(stamp), "%Y%m%dT%H%M%SZ", &utc);
+    for (int attempt = 1;; ++attempt) {
+        fs::path candidate = file;
+        candidate +=
+            std::string(".damaged-") + stamp + (attempt > 1 ? "-" + std::to_string(attempt) : "");
+        if (!Files::Exists(candidate)) {
+            return candidate;
+        }
+    }
+}
+
+void MoveAside(const fs::path& file) {
+    const fs::path aside = DamagedName(file);
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error) {
+        Log::Warning("Preferences in " + file.string() +
+                     " are damaged and could not be moved aside (" + error.message() +
+                     "); starting with empty preferences");
+        return;
+    }
+    Log::Warning("Preferences in " + file.string() + " are damaged; kept as " + aside.string() +
+                 ", starting with empty preferences");
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(fs::path file, AtomicWriter writer)
+    : file_(std::move(file)), writer_(std::move(writer)) {}
+
+PreferenceStore PreferenceStore::Open(fs::path file) {
+    return Open(std::move(file), [](const fs::path& path, std::span<const std::uint8_t> bytes) {
+        return Files::WriteAtomically(path, bytes);
+    });
+}
+
+PreferenceStore PreferenceStore::Open(fs::path file, AtomicWriter writer) {
+    PreferenceStore store(std::move(file), std::move(writer));
+    store.Load();
+    return store;
+}
+
+void PreferenceStore::Load() {
+    if (!Files::Exists(file_)) {
+        return;
+    }
+    Result<std::string> text = Files::ReadText(file_);
+    if (!text) {
+        Log::Warning("Preferences could not be read: " + text.ErrorMessage());
+        return;
+    }
+    if (std::optional<ValueMap> entries = ParseEntries(*text)) {
+        values_ = std::move(*entries);
+    } else {
+        MoveAside(file_);
+    }
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end() || !std::holds_alternative<std::string>(found->second)) {
+        return std::string(defaultValue);
+    }
+    return std::get<std::string>(found->second);
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end() || !std::holds_alternative<std::int32_t>(found->second)) {
+        return defaultValue;
+    }
+    return std::get<std::int32_t>(found->second);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    Set(key, value);
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+        dirty_ = true;
+    } else if (found->second != value) {
+        found->second = std::move(value);
+        dirty_ = true;
+    }
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return values_.contains(key);
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found != values_.end()) {
+        values_.erase(found);
+        dirty_ = true;
+    }
+}
+
+void PreferenceStore::DeleteAll() {
+    if (!values_.empty()) {
+        values_.clear();
+        dirty_ = true;
+    }
+}
+
+std::string PreferenceStore::Serialise() const {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+        std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+    }
+    return json.dump(2) + "\n";
+}
+
+Status PreferenceStore::Save() {
+    if (!dirty_) {
+        return Status::Success();
+    }
+    if (file_.has_parent_path()) {
+        if (Status folder = Files::CreateFolders(file_.parent_path()); !folder) {
+            return folder;
+        }
+    }
+    const std::string text = Serialise();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+    Status written = writer_(file_, std::span(data, text.size()));
+    if (written) {
+        dirty_ = false;
+    }
+    return written;
+}
+
+}  // namespace engine

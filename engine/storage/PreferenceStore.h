@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/Result.h"
+
+namespace engine {
+
+// Strings and 32-bit integers by key, kept in memory and written to one small JSON file.
+//
+// Set*, DeleteKey and DeleteAll change memory and mark the store dirty when they change
+// anything; Save writes the file only when dirty (atomically: a crash leaves the old or the
+// new file) and stays dirty when the write fails, so a later Save tries again. A key holds one
+// kind of value: GetInt of a string key gives the default, and setting replaces the kind.
+class PreferenceStore {
+  public:
+    // Writes bytes to a path so that a crash leaves the old or the new content.
+    using AtomicWriter =
+        std::function<Status(const std::filesystem::path&, std::span<const std::uint8_t>)>;
+
+    // Loads the file when it is there. A file that is not a JSON object of strings and
+    // integers is renamed aside ("<file>.damaged-<UTC time>"), logged as a warning, and the
+    // store starts empty.
+    static PreferenceStore Open(std::filesystem::path file);
+    static PreferenceStore Open(std::filesystem::path file, AtomicWriter writer);
+
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, std::int32_t value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    bool Dirty() const { return dirty_; }
+    // Writes the file when something changed since the last successful Save.
+    Status Save();
+
+    const std::filesystem::path& File() const { return file_; }
+
+  private:
+    using Value = std::variant<std::string, std::int32_t>;
+
+    PreferenceStore(std::filesystem::path file, AtomicWriter writer);
+    void Load();
+    void Set(std::string_view key, Value value);
+    std::string Serialise() const;
+
+    std::filesystem::path file_;
+    AtomicWriter writer_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -157,6 +157,18 @@ TEST_F(AnalyticsClientTest, SwitchedOffClientRefusesToCollect) {
     EXPECT_FALSE(std::filesystem::exists(folder_ / "analytics"));
 }
 
+TEST_F(AnalyticsClientTest, WriteFailureIsLoggedOnceAndDoesNotStopTheCaller) {
+    std::filesystem::create_directories(folder_);
+    std::ofstream(folder_ / "analytics") << "not a folder";
+    engine::LogCapture log;
+    AnalyticsClient client(Options(), queue_);
+    client.EnableCollection(true);
+    client.LogEvent("progress", "start", "");
+    client.LogEvent("activity_talk", "start", "");
+    client.Flush();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Analytics: cannot write"), 1);
+}
+
 TEST_F(AnalyticsClientTest, AppendsAcrossRunsWithTheirOwnRunIds) {
     for (int run = 0; run < 2; ++run) {
         AnalyticsClient client({folder_, AnalyticsSwitch::On, "", nullptr}, queue_);

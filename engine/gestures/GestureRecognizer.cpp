@@ -63,9 +63,11 @@ void GestureRecognizer::Fail() {
 }
 
 void GestureRecognizer::Settle(std::span<const Touch> frame) {
+    // A dropped finger id that begins again belongs to a new touch: the old one ended
+    // while the host was not updating this recognizer.
     std::erase_if(dropped_, [frame](int id) {
         const Touch* t = FindTouch(frame, id);
-        return t == nullptr || IsEnding(*t);
+        return t == nullptr || IsEnding(*t) || t->phase == TouchPhase::Began;
     });
     if (state_ == GestureState::Ended || (state_ == GestureState::Failed && dropped_.empty())) {
         ReturnToPossible();

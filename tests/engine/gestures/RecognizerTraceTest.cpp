@@ -10,22 +10,13 @@
 #include "tests/engine/gestures/TouchTrace.h"
 
 using namespace engine;
+using gesture_test::Collapsed;
 using gesture_test::StateRecord;
 using gesture_test::TouchTrace;
 
 namespace {
 
 using S = GestureState;
-
-// Runs of the same state collapse to one entry: the order of the states is what matters.
-std::vector<S> Collapsed(const std::vector<S>& states) {
-    std::vector<S> out;
-    for (S s : states) {
-        if (out.empty() || out.back() != s)
-            out.push_back(s);
-    }
-    return out;
-}
 
 const Vector2 kPoint{500, 500};
 

@@ -34,6 +34,16 @@ class TouchTrace {
         frames_.push_back(frame);
         return *this;
     }
+    // One frame in which every finger that is down lifts.
+    TouchTrace& UpAll() {
+        Frame frame;
+        for (const auto& [id, at] : down_) {
+            frame.push_back(MakeTouch(id, at, engine::TouchPhase::Ended));
+        }
+        down_.clear();
+        frames_.push_back(frame);
+        return *this;
+    }
     // Frames in which nothing moves (and empty frames when no finger is down).
     TouchTrace& Hold(int frames) {
         for (int i = 0; i < frames; ++i)
@@ -67,12 +77,13 @@ class TouchTrace {
     }
     engine::Vector2 PositionOf(int finger) const { return down_.at(finger); }
 
-    // Feeds every frame to host at 1/60 s steps after startTime; returns the last time.
-    float Play(engine::GestureHost& host, float startTime = 0.0f) const {
+    // Feeds the frames not played yet to host at 1/60 s steps after startTime; returns the
+    // time of the last one. A trace can be extended and played again.
+    float Play(engine::GestureHost& host, float startTime = 0.0f) {
         float time = startTime;
-        for (const Frame& frame : frames_) {
+        for (; played_ < frames_.size(); ++played_) {
             time += kFrameTime;
-            host.Update(frame, time);
+            host.Update(frames_[played_], time);
         }
         return time;
     }
@@ -98,6 +109,7 @@ class TouchTrace {
 
     std::map<int, engine::Vector2> down_;
     std::vector<Frame> frames_;
+    std::size_t played_ = 0;
 };
 
 // Records the state at every state-updated callback of a recognizer.
@@ -116,5 +128,16 @@ struct StateRecord {
         return n;
     }
 };
+
+// Runs of the same state collapse to one entry, where the order of states is what matters.
+inline std::vector<engine::GestureState> Collapsed(
+    const std::vector<engine::GestureState>& states) {
+    std::vector<engine::GestureState> out;
+    for (engine::GestureState s : states) {
+        if (out.empty() || out.back() != s)
+            out.push_back(s);
+    }
+    return out;
+}
 
 }  // namespace gesture_test

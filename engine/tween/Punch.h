@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
@@ -19,6 +20,15 @@ struct PunchSettings {
     float elasticity = 1.0f;
     // Called once, after the start value is written back.
     std::function<void()> onComplete;
+
+    PunchSettings() = default;
+    explicit PunchSettings(float duration_, int vibrato_ = 10, float elasticity_ = 1.0f)
+        : duration(duration_), vibrato(vibrato_), elasticity(elasticity_) {}
+
+    PunchSettings& SetOnComplete(std::function<void()> callback) {
+        onComplete = std::move(callback);
+        return *this;
+    }
 };
 
 // The punch curve: the offset, as a fraction of the strength, at time fraction t in [0, 1]:

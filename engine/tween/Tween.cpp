@@ -36,7 +36,7 @@ void Tween::Advance(float deltaTime) {
     time_ += motionTime;
     const float fraction = duration_ > 0.0f ? std::min(time_ / duration_, 1.0f) : 1.0f;
     steps_.apply(fraction);
-    if (fraction >= 1.0f && !ended_)
+    if (fraction >= 1.0f)
         Complete();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +20,11 @@ struct TweenTarget {
     std::function<void(const T&)> set;
     // Empty means the target never dies.
     std::function<bool()> alive;
+
+    TweenTarget() = default;
+    TweenTarget(TweenTargetId id_, std::function<T()> get_, std::function<void(const T&)> set_,
+                std::function<bool()> alive_ = {})
+        : id(id_), get(std::move(get_)), set(std::move(set_)), alive(std::move(alive_)) {}
 };
 
 }  // namespace engine

@@ -76,8 +76,9 @@ bool GestureHost::IsListening(const std::shared_ptr<GestureRecognizer>& gesture)
 
 bool GestureHost::MayExecute(const GestureRecognizer& gesture) const {
     return std::ranges::none_of(updating_, [this, &gesture](const auto& other) {
-        return other.get() != &gesture && IsListening(other) && IsActive(*other) &&
-               !gesture.MayExecuteWith(*other);
+        // Cheapest tests first: IsListening walks the registry.
+        return other.get() != &gesture && IsActive(*other) && !gesture.MayExecuteWith(*other) &&
+               IsListening(other);
     });
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class RenderTexture;
+struct DrawList;
+
+// An orthographic camera looking along +z from its object's position. orthographicSize is
+// half the visible height in world units. Screen points are pixels with the origin at the
+// lower-left corner and z the depth along +z from the camera.
+class Camera : public Component {
+    ENGINE_COMPONENT(Camera)
+
+public:
+    float orthographicSize = 5.0f;
+    float depth = 0.0f;  // cameras draw in increasing depth order
+    std::optional<Color> clearColor = Color::Black();
+    std::shared_ptr<RenderTexture> targetTexture;  // null: the screen
+
+    // The target's size in pixels (the screen's when no target).
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+
+    // Builds this camera's draw list: every renderable it sees, in draw order.
+    DrawList BuildDrawList() const;
+    // Renders once into targetTexture (or the screen) through the backend.
+    void Render() const;
+
+    // The camera tagged "MainCamera" that is active, or nullptr.
+    static Camera* main();
+};
+
+}  // namespace engine

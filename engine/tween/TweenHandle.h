@@ -19,10 +19,10 @@ class TweenHandle {
         return tween && !tween->Ended();
     }
 
-    // The tween itself while it exists; null after the manager dropped it.
+  private:
+    friend class TweenManager;
     std::shared_ptr<Tween> Lock() const { return tween_.lock(); }
 
-  private:
     std::weak_ptr<Tween> tween_;
 };
 

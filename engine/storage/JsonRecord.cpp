@@ -12,7 +12,8 @@ namespace json_detail {
 bool Fail(const nlohmann::json& json, std::string_view expected, JsonReadError& error) {
     error.problem = "expected " + std::string(expected) + " but found " + json.type_name();
     if (json.is_number()) {
-        error.problem += " " + json.dump();
+        error.problem += ' ';
+        error.problem += json.dump();
     }
     return false;
 }

@@ -46,9 +46,14 @@ fs::path DamagedName(const fs::path& file) {
     char stamp[32] = {};
     std::strftime(stamp, sizeof(stamp), "%Y%m%dT%H%M%SZ", &utc);
     for (int attempt = 1;; ++attempt) {
+        std::string suffix = ".damaged-";
+        suffix += stamp;
+        if (attempt > 1) {
+            suffix += '-';
+            suffix += std::to_string(attempt);
+        }
         fs::path candidate = file;
-        candidate +=
-            std::string(".damaged-") + stamp + (attempt > 1 ? "-" + std::to_string(attempt) : "");
+        candidate += suffix;
         if (!Files::Exists(candidate)) {
             return candidate;
         }

@@ -13,12 +13,14 @@ AudioSourceComponent::AudioSourceComponent(const AudioSourceComponent& other)
 }
 
 void AudioSourceComponent::ConnectMixer() {
-    if (Engine* e = engine()) source_.SetMixer(e->GetService<AudioSystem>().mixer());
+    if (Engine* e = engine())
+        source_.SetMixer(e->GetService<AudioSystem>().mixer());
 }
 
 void AudioSourceComponent::Awake() {
     ConnectMixer();
-    if (playOnAwake) Play();
+    if (playOnAwake)
+        Play();
 }
 
 void AudioSourceComponent::Play() {

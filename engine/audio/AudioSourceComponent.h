@@ -10,7 +10,7 @@ namespace engine {
 class AudioSourceComponent : public Component {
     ENGINE_COMPONENT(AudioSourceComponent)
 
-public:
+  public:
     AudioSourceComponent() = default;
     AudioSourceComponent(const AudioSourceComponent& other);
 
@@ -28,11 +28,11 @@ public:
     bool isPlaying() const { return source_.IsPlaying(); }
     double time() const { return source_.Time(); }
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override { source_.Stop(); }
 
-private:
+  private:
     void ConnectMixer();
     AudioSource source_;
 };

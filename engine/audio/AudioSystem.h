@@ -12,13 +12,13 @@ class Engine;
 // The engine's audio service: holds the platform's mixer (a null mixer that keeps time
 // until the platform sets one) and moves it on by each frame's game time.
 class AudioSystem {
-public:
+  public:
     explicit AudioSystem(Engine& engine);
 
     void SetMixer(std::shared_ptr<Mixer> mixer);
     const std::shared_ptr<Mixer>& mixer() const { return mixer_; }
 
-private:
+  private:
     Engine& engine_;
     std::shared_ptr<Mixer> mixer_;
     Connection frameEnd_;

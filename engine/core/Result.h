@@ -28,6 +28,8 @@ class Result {
     const T* operator->() const { return &Value(); }
     T& operator*() & { return Value(); }
     const T& operator*() const& { return Value(); }
+    // By value on a temporary, so `for (auto& x : *Make())` does not read a dead object.
+    T operator*() && { return std::move(*this).Value(); }
 
     const std::string& ErrorMessage() const { return std::get<Error>(data_).message; }
 

@@ -1,0 +1,161 @@
+#include "platform/gallery/GalleryBridge.h"
+
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataPaths.h"
+#include "platform/gallery/PhotoFiles.h"
+#include "platform/gallery/PhotoListing.h"
+#include "platform/gallery/PicturesFolder.h"
+
+namespace platform {
+
+GalleryBridge::GalleryBridge(engine::Engine& engine)
+    : engine_(engine),
+      sampleFolder_(engine::DataPaths::Instance().InstallationDataPath() / "sample-gallery") {}
+
+GalleryBridge::~GalleryBridge() = default;
+
+void GalleryBridge::Configure(std::filesystem::path galleryFolder,
+                              std::filesystem::path sampleFolder, GalleryLimits limits) {
+    galleryFolder_ = std::move(galleryFolder);
+    sampleFolder_ = std::move(sampleFolder);
+    limits_ = limits;
+}
+
+const std::filesystem::path& GalleryBridge::galleryFolder() {
+    if (!galleryFolder_)
+        galleryFolder_ = FindPicturesFolder();
+    return *galleryFolder_;
+}
+
+std::filesystem::path GalleryBridge::saveFolder() {
+    return galleryFolder() / kSaveFolderName;
+}
+
+std::shared_ptr<engine::Texture> GalleryBridge::PickerThumbnail(std::size_t index) const {
+    return index < thumbnails_.size() ? thumbnails_[index] : nullptr;
+}
+
+void GalleryBridge::PostToMain(std::function<void(GalleryBridge&)> work) {
+    engine_.mainThread().Post([alive = std::weak_ptr<int>(alive_), this, work = std::move(work)] {
+        if (alive.lock())
+            work(*this);
+    });
+}
+
+void GalleryBridge::OpenPicker() {
+    if (pickerOpen_)
+        return;
+    pickerOpen_ = true;
+    const std::uint64_t generation = ++pickerGeneration_;
+    worker_.Post([this, generation, gallery = galleryFolder(), sample = sampleFolder_,
+                  count = limits_.maxPickerPhotos] {
+        std::vector<std::filesystem::path> photos = PickerPhotos(gallery, sample);
+        if (photos.size() > static_cast<std::size_t>(count))
+            photos.resize(static_cast<std::size_t>(count));
+        PostToMain([generation, photos = std::move(photos)](GalleryBridge& bridge) mutable {
+            bridge.ReceiveChoices(generation, std::move(photos));
+        });
+    });
+}
+
+void GalleryBridge::ReceiveChoices(std::uint64_t generation,
+                                   std::vector<std::filesystem::path> photos) {
+    if (!pickerOpen_ || generation != pickerGeneration_)
+        return;
+    if (photos.empty())
+        engine::Log::Warning("Gallery: no photos to offer in " + galleryFolder().string());
+    choices_ = std::move(photos);
+    thumbnails_.assign(choices_.size(), nullptr);
+    for (std::size_t i = 0; i < choices_.size(); ++i)
+        RequestThumbnail(generation, i);
+}
+
+void GalleryBridge::RequestThumbnail(std::uint64_t generation, std::size_t index) {
+    worker_.Post([this, generation, index, path = choices_[index],
+                  side = limits_.thumbnailLongestSide] {
+        engine::Result<engine::Image> image = LoadPhoto(path, side);
+        PostToMain([generation, index, image = std::move(image)](GalleryBridge& bridge) mutable {
+            bridge.ReceiveThumbnail(generation, index, std::move(image));
+        });
+    });
+}
+
+void GalleryBridge::ReceiveThumbnail(std::uint64_t generation, std::size_t index,
+                                     engine::Result<engine::Image> image) {
+    if (!pickerOpen_ || generation != pickerGeneration_ || index >= thumbnails_.size())
+        return;
+    if (!image) {
+        engine::Log::Warning("Gallery: no thumbnail for " + image.ErrorMessage());
+        return;
+    }
+    thumbnails_[index] = engine::Texture::FromImage(std::move(image).Value());
+    thumbnails_[index]->SetName(choices_[index].filename().string());
+}
+
+void GalleryBridge::ClosePicker() {
+    pickerOpen_ = false;
+    ++pickerGeneration_;
+    choices_.clear();
+    thumbnails_.clear();
+}
+
+void GalleryBridge::CancelPicker() {
+    if (!pickerOpen_)
+        return;
+    ClosePicker();
+    PostToMain([](GalleryBridge& bridge) { bridge.imagePicked.Raise(nullptr, std::string()); });
+}
+
+void GalleryBridge::PickFile(const std::filesystem::path& path) {
+    if (pickerOpen_)
+        ClosePicker();
+    worker_.Post([this, path, side = limits_.maxLongestSide] {
+        engine::Result<engine::Image> image = LoadPhoto(path, side);
+        PostToMain([path, image = std::move(image)](GalleryBridge& bridge) mutable {
+            bridge.DeliverPick(path, std::move(image));
+        });
+    });
+}
+
+void GalleryBridge::DeliverPick(const std::filesystem::path& path,
+                                engine::Result<engine::Image> image) {
+    if (!image) {
+        engine::Log::Error("Gallery: cannot open the photo " + image.ErrorMessage());
+        imagePicked.Raise(nullptr, std::string());
+        return;
+    }
+    auto texture = engine::Texture::FromImage(std::move(image).Value());
+    texture->SetName(path.filename().string());
+    engine::Log::Info("Gallery: picked " + path.string());
+    imagePicked.Raise(std::move(texture), path.string());
+}
+
+engine::Status GalleryBridge::SaveImage(const std::shared_ptr<engine::Texture>& texture,
+                                        std::string_view fileName, std::string_view type) {
+    engine::Result<std::filesystem::path> target = SavedImagePath(saveFolder(), fileName, type);
+    if (!texture)
+        target = engine::Error{"no image to save"};
+    if (!target) {
+        engine::Log::Error("Gallery: cannot save: " + target.ErrorMessage());
+        return engine::Error{target.ErrorMessage()};
+    }
+    worker_.Post([this, image = texture->image(), path = *target, quality = limits_.jpegQuality] {
+        engine::Status written = WriteJpegAtomically(image, path, quality);
+        PostToMain([path, written](GalleryBridge& bridge) {
+            if (!written) {
+                engine::Log::Error("Gallery: cannot save " + path.string() + ": " +
+                                   written.ErrorMessage());
+                bridge.saveFailed.Raise(written.ErrorMessage());
+                return;
+            }
+            engine::Log::Info("Gallery: saved " + path.string());
+            bridge.imageSaved.Raise(path.string());
+        });
+    });
+    return engine::Status::Success();
+}
+
+}  // namespace platform

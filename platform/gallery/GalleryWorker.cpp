@@ -1,0 +1,43 @@
+#include "platform/gallery/GalleryWorker.h"
+
+namespace platform {
+
+GalleryWorker::GalleryWorker() : thread_([this](std::stop_token stop) { Run(stop); }) {}
+
+GalleryWorker::~GalleryWorker() {
+    thread_.request_stop();
+    wake_.notify_all();
+}
+
+void GalleryWorker::Post(std::function<void()> job) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void GalleryWorker::WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+void GalleryWorker::Run(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
+        std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        job();
+        lock.lock();
+        busy_ = false;
+        if (jobs_.empty())
+            idle_.notify_all();
+    }
+    // Jobs not started are dropped; whoever waits for idleness must not wait forever.
+    jobs_.clear();
+    idle_.notify_all();
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#include "platform/gallery/PhotoFiles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/ImageCodec.h"
+
+namespace platform {
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
+engine::Result<engine::Image> LoadPhoto(const std::filesystem::path& path, int maxLongestSide) {
+    auto bytes = engine::Files::ReadBytes(path);
+    if (!bytes)
+        return engine::Error{bytes.ErrorMessage()};
+    engine::DecodeOptions options;
+    options.maxLongestSide = maxLongestSide;
+    options.applyExifOrientation = true;
+    auto image = engine::DecodeImage(*bytes, {}, options);
+    if (!image)
+        return engine::Error{path.string() + ": " + image.ErrorMessage()};
+    return image;
+}
+
+engine::Result<std::filesystem::path> SavedImagePath(const std::filesystem::path& folder,
+                                                     std::string_view fileName,
+                                                     std::string_view type) {
+    if (!IsPlainFileName(fileName))
+        return engine::Error{"not a plain file name: \"" + std::string(fileName) + "\""};
+    if (!EqualsIgnoringCase(type, "jpg") && !EqualsIgnoringCase(type, "jpeg"))
+        return engine::Error{"cannot save images of type \"" + std::string(type) + "\""};
+    return folder / (std::string(fileName) + ".jpg");
+}
+
+engine::Status WriteJpegAtomically(const engine::Image& image, const std::filesystem::path& path,
+                                   int quality) {
+    auto jpeg = engine::EncodeJpeg(image, quality);
+    if (!jpeg)
+        return engine::Error{jpeg.ErrorMessage()};
+    if (engine::Status made = engine::Files::CreateFolders(path.parent_path()); !made)
+        return made;
+    return engine::Files::WriteAtomically(path, *jpeg);
+}
+
+}  // namespace platform

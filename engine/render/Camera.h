@@ -18,7 +18,7 @@ struct DrawList;
 class Camera : public Component {
     ENGINE_COMPONENT(Camera)
 
-public:
+  public:
     float orthographicSize = 5.0f;
     float depth = 0.0f;  // cameras draw in increasing depth order
     std::optional<Color> clearColor = Color::Black();
@@ -28,16 +28,19 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;
+    // Screen pixels per world unit: the target's height over the visible height.
+    float PixelsPerUnit() const;
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
 
-    // Builds this camera's draw list: every renderable it sees, in draw order.
+    // Builds this camera's draw list: every active renderable in the loaded scenes, ordered by
+    // sortingOrder and then hierarchy order, each adding its quads.
     DrawList BuildDrawList() const;
     // Renders once into targetTexture (or the screen) through the backend.
     void Render() const;
 
-    // The camera tagged "MainCamera" that is active, or nullptr.
+    // The first active and enabled camera on an object tagged "MainCamera", or nullptr.
     static Camera* main();
 };
 

@@ -13,7 +13,8 @@ namespace engine {
 
 class TextureSource;
 
-enum class BlendMode { Alpha, Additive };
+// Replace overwrites the target's pixels, alpha included (copies and fills of a target).
+enum class BlendMode { Alpha, Additive, Replace };
 
 // One textured quad in screen pixels (origin lower-left, y up). Corners and UVs go
 // lower-left, lower-right, upper-right, upper-left; UV v = 0 is the bottom of the texture.

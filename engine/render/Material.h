@@ -20,7 +20,7 @@ enum class ShaderProgram { FillColor, TexturedTint };
 // A program with named parameters: textures ("_MainTex") and 4-vectors ("_Color",
 // "initialValue"). Unknown names read as absent.
 class Material {
-public:
+  public:
     explicit Material(ShaderProgram program) : program_(program) {}
 
     ShaderProgram program() const { return program_; }
@@ -32,7 +32,7 @@ public:
     Color GetColor(std::string_view name) const;
     bool HasProperty(std::string_view name) const;
 
-private:
+  private:
     ShaderProgram program_;
     std::map<std::string, std::shared_ptr<const TextureSource>, std::less<>> textures_;
     std::map<std::string, Vector4, std::less<>> vectors_;

@@ -13,7 +13,7 @@ class Texture;
 // What a platform backend implements: draw a list onto the screen or into a render target,
 // read pixels back, and forget GPU copies of textures that are gone.
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
 
     // target null: the screen (or the headless frame buffer).

@@ -11,7 +11,7 @@ namespace engine {
 // An off-screen target the backend renders into. Its pixels live in the backend; read them
 // with RenderBackend::ReadPixels. Temporary targets come from a pool and go back to it.
 class RenderTexture final : public TextureSource {
-public:
+  public:
     static Result<std::shared_ptr<RenderTexture>> Create(int width, int height);
     ~RenderTexture() override;
 
@@ -22,7 +22,7 @@ public:
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height);
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& target);
 
-private:
+  private:
     RenderTexture(int width, int height) : width_(width), height_(height) {}
     int width_;
     int height_;

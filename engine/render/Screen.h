@@ -6,10 +6,13 @@ class Engine;
 
 // The size of the screen (window or headless frame) in pixels, set by the platform.
 class Screen {
-public:
+  public:
+    static constexpr int kDefaultWidth = 1080;
+    static constexpr int kDefaultHeight = 1920;
+
     explicit Screen(Engine&) {}
-    int width = 1080;
-    int height = 1920;
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
     float dpi = 160.0f;
 };
 

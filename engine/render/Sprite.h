@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,11 @@ struct Sprite {
 
     // A sprite covering the whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, std::string name = {});
+
+    // UVs of rect's corners, lower-left first and counter-clockwise, as DrawQuad takes them.
+    std::array<Vector2, 4> UVs() const;
+    // rect's size in world units.
+    Vector2 WorldSize() const;
 };
 
 }  // namespace engine

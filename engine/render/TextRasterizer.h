@@ -10,15 +10,24 @@ namespace engine {
 
 class Texture;
 
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
-                           MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct TextRequest {
     std::string text;
     std::string fontPath;  // a TTF file
     int pixelSize = 36;
     bool bold = false;
-    int wrapWidth = 0;  // pixels; 0 = no wrapping
+    int wrapWidth = 0;                                   // pixels; 0 = no wrapping
     TextAlignment alignment = TextAlignment::UpperLeft;  // of lines within the block
 };
 
@@ -30,7 +39,7 @@ struct RasterizedText {
 // Turns text into a texture. The platform implements it with its font library; the Text
 // element caches the result until its text or style changes.
 class TextRasterizer {
-public:
+  public:
     virtual ~TextRasterizer() = default;
     virtual Result<RasterizedText> Rasterize(const TextRequest& request) = 0;
 };

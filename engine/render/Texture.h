@@ -18,7 +18,7 @@ namespace engine {
 // lower-left corner (y up), like the screen. Changes reach the GPU copy on Apply, which
 // records what changed so the backend uploads only that.
 class Texture final : public TextureSource {
-public:
+  public:
     static constexpr int kMaxSide = 16384;
 
     // A transparent texture; an error for sizes outside 1..kMaxSide.
@@ -30,9 +30,11 @@ public:
     int width() const override { return image_.width; }
     int height() const override { return image_.height; }
 
+    // Reads outside the texture clamp to the nearest edge pixel; writes outside are ignored.
     Color32 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 c);
-    // Pixels of a block, rows bottom-up, as GetPixels of the whole texture when no block.
+    // Pixels of a block, rows bottom-up (element y * w + x). A block that does not fit is a
+    // programming error: logged, nothing read or written.
     std::vector<Color32> GetPixels(int x, int y, int w, int h) const;
     std::vector<Color32> GetPixels() const { return GetPixels(0, 0, width(), height()); }
     void SetPixels(int x, int y, int w, int h, std::span<const Color32> pixels);
@@ -41,7 +43,8 @@ public:
     // New size; content is cleared. An error outside 1..kMaxSide.
     Status Resize(int width, int height);
 
-    // Marks the pixels changed since the last Apply for upload.
+    // Marks the pixels changed since the last Apply for upload. A new texture is pending
+    // whole from the start.
     void Apply();
     // What Apply marked and the backend has not uploaded yet (pixels, origin lower-left).
     std::optional<Rect> PendingUpload() const { return pending_; }
@@ -53,8 +56,9 @@ public:
     const Image& image() const { return image_; }
     Result<std::vector<std::uint8_t>> EncodeToPNG() const;
 
-private:
+  private:
     explicit Texture(Image image);
+    bool BlockInside(int x, int y, int w, int h) const;
     void Touch(int x, int y, int w, int h);
 
     Image image_;

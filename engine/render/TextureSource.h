@@ -9,7 +9,7 @@ namespace engine {
 // Anything a quad can sample: a CPU texture or a render target. The id is unique for the
 // run, so backends can key their GPU copies by it.
 class TextureSource {
-public:
+  public:
     TextureSource();
     virtual ~TextureSource() = default;
     TextureSource(const TextureSource&) = delete;
@@ -21,7 +21,7 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-private:
+  private:
     std::uint64_t id_;
     std::string name_;
 };

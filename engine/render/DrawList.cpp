@@ -1,0 +1,16 @@
+#include "engine/render/DrawList.h"
+
+#include <utility>
+
+namespace engine {
+
+DrawQuad MakeQuad(const Rect& rect, std::shared_ptr<const TextureSource> texture, Color tint) {
+    DrawQuad quad;
+    quad.corners = {rect.Min(), Vector2{rect.x + rect.width, rect.y}, rect.Max(),
+                    Vector2{rect.x, rect.y + rect.height}};
+    quad.texture = std::move(texture);
+    quad.tint = tint;
+    return quad;
+}
+
+}  // namespace engine

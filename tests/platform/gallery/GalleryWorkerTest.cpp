@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/gallery/GalleryWorker.h"
+
+namespace platform {
+namespace {
+
+TEST(GalleryWorkerTest, RunsJobsInOrderOffTheCallingThread) {
+    GalleryWorker worker;
+    std::mutex mutex;
+    std::vector<int> order;
+    std::vector<std::thread::id> threads;
+    for (int i = 0; i < 5; ++i) {
+        worker.Post([&, i] {
+            std::lock_guard lock(mutex);
+            order.push_back(i);
+            threads.push_back(std::this_thread::get_id());
+        });
+    }
+    worker.WaitUntilIdle();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+    for (const auto& id : threads)
+        EXPECT_NE(id, std::this_thread::get_id());
+}
+
+TEST(GalleryWorkerTest, IdleWaitsForJobsThatJobsPost) {
+    GalleryWorker worker;
+    std::vector<int> done;
+    worker.Post([&] {
+        worker.Post([&] {
+            worker.Post([&] { done.push_back(3); });
+            done.push_back(2);
+        });
+        done.push_back(1);
+    });
+    worker.WaitUntilIdle();
+    EXPECT_EQ(done, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace platform

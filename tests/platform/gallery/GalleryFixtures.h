@@ -1,44 +1,20 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <string>
 #include <vector>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Image.h"
 #include "engine/storage/ImageCodec.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace platform::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "photoplay-gallery-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const {
-        return path_ / name;
-    }
-
-  private:
-    std::filesystem::path path_;
-};
+using engine::test::TempFolder;
 
 // The left half red, the right half blue: shows which way a picture was turned.
 inline engine::Image RedLeftBlueRight(int width, int height) {

@@ -1,0 +1,20 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <cmath>
+
+#include "engine/math/MathUtil.h"
+
+namespace engine {
+
+float CanvasScaler::ScaleFor(Vector2 screenSize) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0.0f ||
+        referenceResolution.y <= 0.0f || screenSize.x <= 0.0f || screenSize.y <= 0.0f)
+        return scaleFactor;
+    // Blending in log space keeps a screen twice as wide and half as high at scale 1 for a
+    // match of 0.5, as a plain average would not.
+    const float logWidth = std::log2(screenSize.x / referenceResolution.x);
+    const float logHeight = std::log2(screenSize.y / referenceResolution.y);
+    return std::exp2(LerpUnclamped(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
+}
+
+}  // namespace engine

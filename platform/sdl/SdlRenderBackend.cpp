@@ -1,0 +1,228 @@
+#include "platform/sdl/SdlRenderBackend.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+
+namespace platform {
+namespace {
+
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;  // bytes R, G, B, A as in engine::Image
+
+SDL_Color ToSdl(const engine::Color& c) {
+    const engine::Color32 bytes = engine::Color32::From(c);
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+SDL_BlendMode ToSdl(engine::BlendMode blend) {
+    return blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// A rectangle in pixels with the origin lower-left, as SDL's top-left rectangle.
+SDL_Rect FlipRect(const engine::Rect& rect, int height) {
+    const int x0 = static_cast<int>(std::floor(rect.x));
+    const int y0 = static_cast<int>(std::floor(rect.y));
+    const int x1 = static_cast<int>(std::ceil(rect.x + rect.width));
+    const int y1 = static_cast<int>(std::ceil(rect.y + rect.height));
+    return {x0, height - y1, x1 - x0, y1 - y0};
+}
+
+engine::Error SdlError(const std::string& what) {
+    return engine::Error{what + ": " + SDL_GetError()};
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [id, gpu] : textures_)
+        SDL_DestroyTexture(gpu.texture);
+}
+
+void SdlRenderBackend::Draw(const engine::DrawList& list, engine::RenderTexture* target) {
+    const int height = UseTarget(target);
+    if (height <= 0)
+        return;
+    if (list.clear) {
+        const SDL_Color c = ToSdl(*list.clear);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    }
+    for (const engine::DrawQuad& quad : list.quads)
+        DrawQuad(quad, height);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) {
+    if (quad.clip) {
+        if (quad.clip->Empty())
+            return;
+        const SDL_Rect clip = FlipRect(*quad.clip, targetHeight);
+        SDL_RenderSetClipRect(renderer_, &clip);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_Texture* texture = quad.texture ? Bind(*quad.texture) : nullptr;
+    if (quad.texture && !texture)
+        return;
+    const SDL_BlendMode blend = ToSdl(quad.blend);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, blend);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+
+    const SDL_Color color = ToSdl(quad.tint);
+    std::array<SDL_Vertex, 4> vertices{};
+    for (size_t i = 0; i < 4; ++i) {
+        vertices[i].position = {quad.corners[i].x,
+                                static_cast<float>(targetHeight) - quad.corners[i].y};
+        vertices[i].color = color;
+        // Texture rows are stored top-down, so v = 1 (the top) is SDL's row 0.
+        vertices[i].tex_coord = {quad.uvs[i].x, 1.0f - quad.uvs[i].y};
+    }
+    static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
+    if (SDL_RenderGeometry(renderer_, texture, vertices.data(), 4, kIndices.data(), 6) != 0)
+        engine::Log::Warning(std::string("render: drawing a quad failed: ") + SDL_GetError());
+}
+
+SDL_Texture* SdlRenderBackend::Bind(const engine::TextureSource& source) {
+    if (const auto* texture = dynamic_cast<const engine::Texture*>(&source))
+        return UploadTexture(*texture);
+    if (const auto* target = dynamic_cast<const engine::RenderTexture*>(&source))
+        return TargetTexture(*target);
+    return nullptr;
+}
+
+SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
+    GpuTexture& gpu = textures_[texture.id()];
+    const engine::Image& image = texture.image();
+    const bool fresh = !gpu.texture || gpu.width != image.width || gpu.height != image.height;
+    if (!fresh && gpu.version == texture.version())
+        return gpu.texture;
+    if (fresh) {
+        SDL_DestroyTexture(gpu.texture);
+        gpu = {SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.width,
+                                 image.height),
+               image.width, image.height, 0};
+        if (!gpu.texture) {
+            engine::Log::Error(std::string("render: cannot create a texture: ") + SDL_GetError());
+            textures_.erase(texture.id());
+            return nullptr;
+        }
+        SDL_UpdateTexture(gpu.texture, nullptr, image.pixels.data(),
+                          static_cast<int>(image.RowBytes()));
+    } else if (const auto pending = texture.PendingUpload()) {
+        const SDL_Rect area = FlipRect(*pending, image.height);
+        SDL_UpdateTexture(gpu.texture, &area, image.Pixel(area.x, area.y),
+                          static_cast<int>(image.RowBytes()));
+    }
+    gpu.version = texture.version();
+    // The draw list holds textures as const; the upload record is the backend's to clear.
+    const_cast<engine::Texture&>(texture).MarkUploaded();
+    return gpu.texture;
+}
+
+SDL_Texture* SdlRenderBackend::TargetTexture(const engine::RenderTexture& target) {
+    GpuTexture& gpu = textures_[target.id()];
+    if (gpu.texture)
+        return gpu.texture;
+    gpu = {SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, target.width(),
+                             target.height()),
+           target.width(), target.height(), 0};
+    if (!gpu.texture) {
+        engine::Log::Error(std::string("render: cannot create a render target: ") + SDL_GetError());
+        textures_.erase(target.id());
+        return nullptr;
+    }
+    // A new target starts transparent, as the engine's render textures do.
+    SDL_SetRenderTarget(renderer_, gpu.texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return gpu.texture;
+}
+
+int SdlRenderBackend::UseTarget(engine::RenderTexture* target) {
+    if (target) {
+        SDL_Texture* texture = TargetTexture(*target);
+        if (!texture || SDL_SetRenderTarget(renderer_, texture) != 0)
+            return 0;
+        return target->height();
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return height;
+}
+
+engine::Status SdlRenderBackend::ReadPixels(engine::RenderTexture* source, const engine::Rect& rect,
+                                            engine::Texture& dest, int destX, int destY) {
+    const int height = UseTarget(source);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (height <= 0)
+        return engine::Error{"read pixels: the render target is not available"};
+    const SDL_Rect area = FlipRect(rect, height);
+    if (area.w <= 0 || area.h <= 0)
+        return engine::Status::Success();
+    if (destX < 0 || destY < 0 || destX + area.w > dest.width() || destY + area.h > dest.height())
+        return engine::Error{"read pixels: the area does not fit the destination texture"};
+    auto image = ReadTarget(source, area);
+    if (!image)
+        return engine::Error{image.ErrorMessage()};
+    // Texture blocks go bottom-up, the read rows top-down.
+    std::vector<engine::Color32> pixels(static_cast<size_t>(area.w) * area.h);
+    for (int row = 0; row < area.h; ++row) {
+        const std::uint8_t* from = image->Pixel(0, area.h - 1 - row);
+        for (int x = 0; x < area.w; ++x, from += 4)
+            pixels[static_cast<size_t>(row) * area.w + x] = {from[0], from[1], from[2], from[3]};
+    }
+    dest.SetPixels(destX, destY, area.w, area.h, pixels);
+    return engine::Status::Success();
+}
+
+engine::Result<engine::Image> SdlRenderBackend::ReadTarget(engine::RenderTexture* source,
+                                                           const SDL_Rect& rect) {
+    if (source && SDL_SetRenderTarget(renderer_, TargetTexture(*source)) != 0)
+        return SdlError("read pixels: cannot select the render target");
+    engine::Image image = engine::Image::Blank(rect.w, rect.h);
+    const int read = SDL_RenderReadPixels(renderer_, &rect, kPixelFormat, image.pixels.data(),
+                                          static_cast<int>(image.RowBytes()));
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (read != 0)
+        return SdlError("read pixels");
+    return image;
+}
+
+engine::Result<engine::Image> SdlRenderBackend::ReadScreen() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return ReadTarget(nullptr, SDL_Rect{0, 0, width, height});
+}
+
+void SdlRenderBackend::Present() {
+    if (beforePresent_)
+        beforePresent_();
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderBackend::Release(std::uint64_t textureId) {
+    const auto it = textures_.find(textureId);
+    if (it == textures_.end())
+        return;
+    SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/storage/Image.h"
+
+namespace platform {
+
+// Draws the engine's draw lists with an SDL renderer (a window's, or a software renderer on
+// a surface). Keeps one GPU texture per texture source, uploading only what changed, and a
+// target texture per render texture.
+class SdlRenderBackend final : public engine::RenderBackend {
+  public:
+    explicit SdlRenderBackend(SDL_Renderer* renderer);  // not owned; must outlive the backend
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    void Draw(const engine::DrawList& list, engine::RenderTexture* target) override;
+    engine::Status ReadPixels(engine::RenderTexture* source, const engine::Rect& rect,
+                              engine::Texture& dest, int destX, int destY) override;
+    void Present() override;
+    void Release(std::uint64_t textureId) override;
+
+    // The screen as drawn so far this frame, rows top-down.
+    engine::Result<engine::Image> ReadScreen();
+    // Runs just before each Present, while the frame is still readable (screenshots).
+    void SetBeforePresent(std::function<void()> hook) { beforePresent_ = std::move(hook); }
+
+    int CachedTextureCount() const { return static_cast<int>(textures_.size()); }
+
+  private:
+    struct GpuTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t version = 0;
+    };
+
+    SDL_Texture* Bind(const engine::TextureSource& source);
+    SDL_Texture* UploadTexture(const engine::Texture& texture);
+    SDL_Texture* TargetTexture(const engine::RenderTexture& target);
+    // Makes target (null: the screen) current; returns its height in pixels for flipping y.
+    int UseTarget(engine::RenderTexture* target);
+    void DrawQuad(const engine::DrawQuad& quad, int targetHeight);
+    engine::Result<engine::Image> ReadTarget(engine::RenderTexture* source, const SDL_Rect& rect);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::uint64_t, GpuTexture> textures_;
+    std::function<void()> beforePresent_;
+};
+
+}  // namespace platform

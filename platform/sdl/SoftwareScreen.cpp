@@ -1,0 +1,28 @@
+#include "platform/sdl/SoftwareScreen.h"
+
+#include <string>
+
+namespace platform {
+
+engine::Result<std::unique_ptr<SoftwareScreen>> SoftwareScreen::Create(PixelSize size) {
+    if (size.width <= 0 || size.height <= 0)
+        return engine::Error{"software screen: the size must be positive"};
+    std::unique_ptr<SoftwareScreen> screen(new SoftwareScreen());
+    screen->surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!screen->surface_)
+        return engine::Error{std::string("software screen: ") + SDL_GetError()};
+    screen->renderer_ = SDL_CreateSoftwareRenderer(screen->surface_);
+    if (!screen->renderer_)
+        return engine::Error{std::string("software screen: no renderer: ") + SDL_GetError()};
+    return screen;
+}
+
+SoftwareScreen::~SoftwareScreen() {
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
+}
+
+}  // namespace platform

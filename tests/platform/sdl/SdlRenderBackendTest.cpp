@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/SoftwareScreen.h"
+
+namespace platform {
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::DrawList;
+using engine::Rect;
+
+constexpr int kWidth = 40;
+constexpr int kHeight = 20;
+
+class SdlRenderBackendTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto made = SoftwareScreen::Create({kWidth, kHeight});
+        ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+        screen_ = std::move(*made);
+        backend_.emplace(screen_->renderer());
+    }
+
+    DrawList List(std::vector<engine::DrawQuad> quads, Color clear = Color::Black()) {
+        return DrawList{kWidth, kHeight, clear, std::move(quads)};
+    }
+    // The screen pixel at (x, y), origin lower-left.
+    Color32 Pixel(int x, int y) {
+        auto image = backend_->ReadScreen();
+        EXPECT_TRUE(image.Ok()) << image.ErrorMessage();
+        const std::uint8_t* p = image->Pixel(x, kHeight - 1 - y);
+        return {p[0], p[1], p[2], p[3]};
+    }
+    // A texture whose lower half is one colour and upper half another.
+    static std::shared_ptr<engine::Texture> TwoHalves(Color32 bottom, Color32 top) {
+        auto texture = engine::Texture::Create(kSide, kSide);
+        EXPECT_TRUE(texture.Ok());
+        SetUpperHalf(**texture, top);
+        for (int y = 0; y < kSide / 2; ++y) {
+            for (int x = 0; x < kSide; ++x)
+                (*texture)->SetPixel(x, y, bottom);
+        }
+        (*texture)->Apply();
+        return *texture;
+    }
+    static void SetUpperHalf(engine::Texture& texture, Color32 c) {
+        for (int y = kSide / 2; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x)
+                texture.SetPixel(x, y, c);
+        }
+    }
+    // SDL's software renderer samples tiny textures poorly; this size is safely large.
+    static constexpr int kSide = 16;
+
+    std::unique_ptr<SoftwareScreen> screen_;
+    std::optional<SdlRenderBackend> backend_;
+};
+
+const Color32 kBlack{0, 0, 0, 255};
+const Color32 kRed{255, 0, 0, 255};
+const Color32 kBlue{0, 0, 255, 255};
+
+TEST_F(SdlRenderBackendTest, SolidQuadsUseTheLowerLeftOriginAndTheirClip) {
+    struct Case {
+        const char* name;
+        std::optional<Rect> clip;
+        Color32 insideClip;   // at (2, 2)
+        Color32 outsideClip;  // at (8, 8)
+    };
+    const Case cases[] = {{"no clip", std::nullopt, kRed, kRed},
+                          {"clip to the corner", Rect{0, 0, 5, 5}, kRed, kBlack},
+                          {"empty clip", Rect{0, 0, 0, 0}, kBlack, kBlack}};
+    for (const Case& c : cases) {
+        engine::DrawQuad quad = engine::MakeQuad({0, 0, 10, 10}, nullptr, Color::Red());
+        quad.clip = c.clip;
+        backend_->Draw(List({quad}), nullptr);
+        EXPECT_EQ(Pixel(2, 2), c.insideClip) << c.name;
+        EXPECT_EQ(Pixel(8, 8), c.outsideClip) << c.name;
+        EXPECT_EQ(Pixel(2, 15), kBlack) << c.name;  // above the quad
+        EXPECT_EQ(Pixel(15, 2), kBlack) << c.name;  // right of the quad
+    }
+}
+
+TEST_F(SdlRenderBackendTest, TexturesKeepTheirBottomRowAtTheBottom) {
+    const auto texture = TwoHalves(kRed, kBlue);
+    backend_->Draw(List({engine::MakeQuad({0, 0, kWidth, kHeight}, texture)}), nullptr);
+    EXPECT_EQ(Pixel(20, 1), kRed);
+    EXPECT_EQ(Pixel(20, kHeight - 2), kBlue);
+}
+
+TEST_F(SdlRenderBackendTest, OnlyAppliedChangesReachTheScreen) {
+    const auto texture = TwoHalves(kRed, kRed);
+    const auto quad = engine::MakeQuad({0, 0, kWidth, kHeight}, texture);
+    backend_->Draw(List({quad}), nullptr);
+    EXPECT_FALSE(texture->PendingUpload().has_value());
+
+    SetUpperHalf(*texture, kBlue);
+    backend_->Draw(List({quad}), nullptr);
+    EXPECT_EQ(Pixel(20, kHeight - 2), kRed) << "not applied yet";
+
+    texture->Apply();
+    ASSERT_TRUE(texture->PendingUpload().has_value());
+    backend_->Draw(List({quad}), nullptr);
+    EXPECT_EQ(Pixel(20, kHeight - 2), kBlue);
+    EXPECT_EQ(Pixel(20, 1), kRed);
+    EXPECT_EQ(backend_->CachedTextureCount(), 1);
+    backend_->Release(texture->id());
+    EXPECT_EQ(backend_->CachedTextureCount(), 0);
+}
+
+TEST_F(SdlRenderBackendTest, BlendModesCombineWithWhatIsThere) {
+    struct Case {
+        engine::BlendMode blend;
+        Color tint;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {engine::BlendMode::Additive, Color::FromBytes(0, 100, 0), {100, 100, 0, 255}},
+        {engine::BlendMode::Alpha, Color::FromBytes(0, 200, 0, 128), {50, 100, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        engine::DrawQuad quad = engine::MakeQuad({0, 0, kWidth, kHeight}, nullptr, c.tint);
+        quad.blend = c.blend;
+        backend_->Draw(List({quad}, Color::FromBytes(100, 0, 0)), nullptr);
+        const Color32 got = Pixel(5, 5);
+        EXPECT_NEAR(got.r, c.expected.r, 2);
+        EXPECT_NEAR(got.g, c.expected.g, 2);
+        EXPECT_NEAR(got.b, c.expected.b, 2);
+    }
+}
+
+TEST_F(SdlRenderBackendTest, ReadPixelsCopiesABlockIntoATexture) {
+    backend_->Draw(List({engine::MakeQuad({0, 0, 10, 10}, nullptr, Color::Red())}), nullptr);
+    auto dest = engine::Texture::Create(8, 8);
+    ASSERT_TRUE(dest.Ok());
+    ASSERT_TRUE(backend_->ReadPixels(nullptr, {8, 8, 4, 4}, **dest, 2, 3).Ok());
+    EXPECT_EQ((*dest)->GetPixel(2, 3), kRed);    // screen (8, 8)
+    EXPECT_EQ((*dest)->GetPixel(5, 6), kBlack);  // screen (11, 11)
+    EXPECT_EQ((*dest)->GetPixel(0, 0), (Color32{0, 0, 0, 0}));
+
+    EXPECT_FALSE(backend_->ReadPixels(nullptr, {0, 0, 4, 4}, **dest, 6, 6).Ok());
+}
+
+TEST_F(SdlRenderBackendTest, BeforePresentRunsWhileTheFrameIsReadable) {
+    backend_->Draw(List({engine::MakeQuad({0, 0, kWidth, kHeight}, nullptr, Color::Blue())}),
+                   nullptr);
+    std::optional<Color32> seen;
+    backend_->SetBeforePresent([&] { seen = Pixel(1, 1); });
+    backend_->Present();
+    EXPECT_EQ(seen, kBlue);
+}
+
+}  // namespace
+}  // namespace platform

@@ -39,6 +39,13 @@ class Canvas : public Renderable {
     void PlaceRoot();
 
     void Collect(const Camera& camera, DrawList& out) const override;
+
+  protected:
+    // Placed as soon as it exists and after every frame's updates, so world positions given
+    // to its elements mean the same before and after the first draw.
+    void Awake() override { PlaceRoot(); }
+    void OnEnable() override { PlaceRoot(); }
+    void LateUpdate() override { UpdateLayout(); }
 };
 
 }  // namespace engine

@@ -3,8 +3,14 @@
 #include <cmath>
 
 #include "engine/math/MathUtil.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
+
+void CanvasScaler::Awake() {
+    if (auto* canvas = GetComponent<Canvas>())
+        canvas->PlaceRoot();
+}
 
 float CanvasScaler::ScaleFor(Vector2 screenSize) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0.0f ||

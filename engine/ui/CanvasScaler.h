@@ -20,6 +20,9 @@ class CanvasScaler : public Component {
     float scaleFactor = 1.0f;  // for ConstantPixelSize
 
     float ScaleFor(Vector2 screenSize) const;
+
+  protected:
+    void Awake() override;  // a scaler added after its canvas rescales it at once
 };
 
 }  // namespace engine

@@ -12,6 +12,36 @@
 
 namespace engine {
 
+namespace {
+
+// Reads file and decodes it into the cache under key; null (and a log line) when there is
+// no file or it cannot be used. A missing file is only an info line: callers decide how
+// loudly to report it.
+template <typename T, typename Decode>
+std::shared_ptr<T> LoadInto(AssetCache<T>& cache, std::string_view key,
+                            const std::filesystem::path& file, std::string_view kind,
+                            Decode decode) {
+    if (file.empty() || !Files::Exists(file)) {
+        Log::Info("Resources: no " + std::string(kind) + " at " + std::string(key));
+        return nullptr;
+    }
+    auto bytes = Files::ReadBytes(file);
+    Result<std::shared_ptr<T>> asset =
+        bytes ? decode(bytes.Value()) : Result<std::shared_ptr<T>>(Error{bytes.ErrorMessage()});
+    if (!asset) {
+        Log::Error("Resources: cannot load " + file.string() + ": " + asset.ErrorMessage());
+        return nullptr;
+    }
+    cache.Insert(std::string(key), asset.Value());
+    return asset.Value();
+}
+
+std::string LastName(std::string_view path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace
+
 Resources::Resources(Engine& engine)
     : engine_(engine),
       resourcesRoot_(DataPaths::Instance().InstallationDataPath() / "resources"),
@@ -33,39 +63,21 @@ std::filesystem::path Resources::FirstExisting(
 AudioClipPtr Resources::LoadAudioClip(std::string_view path) {
     if (auto cached = clips_.Find(path))
         return cached;
-    const auto file = FirstExisting(resourcesRoot_, path, {".ogg", ".wav"});
-    if (file.empty()) {
-        Log::Info("Resources: no audio clip at " + std::string(path));
-        return nullptr;
-    }
-    auto bytes = Files::ReadBytes(file);
-    auto clip = bytes ? DecodeAudioClip(file.stem().string(), *bytes)
-                      : Result<AudioClipPtr>(Error{bytes.ErrorMessage()});
-    if (!clip) {
-        Log::Error("Resources: cannot load " + file.string() + ": " + clip.ErrorMessage());
-        return nullptr;
-    }
-    clips_.Insert(std::string(path), clip.Value());
-    return clip.Value();
+    return LoadInto(clips_, path, FirstExisting(resourcesRoot_, path, {".ogg", ".wav"}),
+                    "audio clip", [&](const std::vector<std::uint8_t>& bytes) {
+                        return DecodeAudioClip(LastName(path), bytes);
+                    });
 }
 
 std::shared_ptr<const TextAsset> Resources::LoadTextAsset(std::string_view name) {
     if (auto cached = texts_.Find(name))
         return cached;
-    const auto file = FirstExisting(resourcesRoot_, name, {".json", ".txt"});
-    if (file.empty()) {
-        Log::Info("Resources: no text asset " + std::string(name));
-        return nullptr;
-    }
-    auto text = Files::ReadText(file);
-    if (!text) {
-        Log::Error("Resources: cannot read " + file.string() + ": " + text.ErrorMessage());
-        return nullptr;
-    }
-    auto asset = std::make_shared<const TextAsset>(
-        TextAsset{std::filesystem::path(name).filename().string(), std::move(text).Value()});
-    texts_.Insert(std::string(name), asset);
-    return asset;
+    return LoadInto(
+        texts_, name, FirstExisting(resourcesRoot_, name, {".json", ".txt"}), "text asset",
+        [&](const std::vector<std::uint8_t>& bytes) {
+            return Result<std::shared_ptr<const TextAsset>>(std::make_shared<const TextAsset>(
+                TextAsset{LastName(name), std::string(bytes.begin(), bytes.end())}));
+        });
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
@@ -74,7 +86,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     auto texture = LoadTexture(std::string(path) + ".png");
     if (!texture)
         return nullptr;
-    auto sprite = Sprite::Create(texture, std::filesystem::path(path).filename().string());
+    auto sprite = Sprite::Create(texture, LastName(path));
     sprites_.Insert(std::string(path), sprite);
     return sprite;
 }
@@ -83,20 +95,12 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
     if (auto cached = textures_.Find(path))
         return cached;
     const auto file = assetsRoot_ / std::string(path);
-    if (!Files::Exists(file)) {
-        Log::Info("Resources: no picture at " + std::string(path));
-        return nullptr;
-    }
-    auto bytes = Files::ReadBytes(file);
-    auto texture = bytes ? Texture::Decode(*bytes)
-                         : Result<std::shared_ptr<Texture>>(Error{bytes.ErrorMessage()});
-    if (!texture) {
-        Log::Error("Resources: cannot load " + file.string() + ": " + texture.ErrorMessage());
-        return nullptr;
-    }
-    texture.Value()->SetName(file.stem().string());
-    textures_.Insert(std::string(path), texture.Value());
-    return texture.Value();
+    return LoadInto(textures_, path, file, "picture", [&](const std::vector<std::uint8_t>& bytes) {
+        auto texture = Texture::Decode(bytes);
+        if (texture)
+            texture.Value()->SetName(file.stem().string());
+        return texture;
+    });
 }
 
 int Resources::UnloadUnusedAssets() {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "app/shell/AppEnums.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "platform/analytics/AnalyticsClient.h"
+
+namespace engine {
+class AudioSourceComponent;
+}
+
+namespace app {
+
+class AboutScreen;
+class ModuleControllerBase;
+
+// Starts the app (analytics check, then the start module) and switches screen modules by
+// app mode, one at a time: the old module is cleaned up and its scene unloaded, unused
+// assets are swept, then the new scene is loaded next to the main scene.
+class MainController : public engine::Component {
+    ENGINE_COMPONENT(MainController)
+
+  public:
+    static inline engine::Handle<MainController> Instance;
+
+    engine::Handle<engine::AudioSourceComponent> m_voSource;
+    platform::DependencyStatus dependencyStatus = platform::DependencyStatus::UnavailableOther;
+    bool analyticsInitialized = false;
+    engine::Handle<AboutScreen> m_aboutScreen;
+
+    // Requests made while a change runs are dropped (the model still takes the mode).
+    void LoadSceneForMode(AppMode mode);
+
+    ModuleControllerBase* ActiveModule() const { return _activeModule.Get(); }
+    void SetActiveModule(ModuleControllerBase* module) { _activeModule = module; }
+    bool ModuleIsLoading() const { return _moduleIsLoading; }
+    const std::string& CurrentLoadedSceneName() const { return _currentLoadedSceneName; }
+
+    void LogStartEvent();
+    void ShowAboutScreen();
+    void HideAboutScreen();
+    void playVO(engine::AudioClipPtr voClip);
+    void stopVO();
+    // Puts path and a comma in front of the recents list.
+    void AddImageToRecents(const std::string& path);
+
+    const engine::MethodTable& Methods() const override;
+    void VisitReferences(engine::ReferenceVisitor& visitor) override;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+
+  private:
+    void OnDependenciesChecked(platform::DependencyStatus status);
+    void LoadStart();
+    void InitAboutScreen();
+    engine::Task LoadModuleAsync(std::string sceneName);
+    engine::Task UnloadActiveModule();
+
+    std::string _currentLoadedSceneName;
+    engine::Handle<ModuleControllerBase> _activeModule;
+    bool _moduleIsLoading = false;
+};
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#include "app/shell/TextureStore.h"
+
+#include "app/shell/MainModel.h"
+#include "app/shell/WallClock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+
+namespace app {
+
+namespace {
+
+engine::PreferenceStore& Prefs() {
+    return engine::Engine::Current()->GetService<engine::Preferences>().store();
+}
+
+}  // namespace
+
+std::string TextureStore::PhotoPath(const std::string& name) {
+    return engine::DataPaths::Instance().PersistentDataPath().string() + "/tiles/images/" + name;
+}
+
+engine::Status TextureStore::WriteTextureToPrefs(const engine::Texture& tex) {
+    MainModel& model = MainModel::Instance();
+    const std::string name = CurrentWallClock().LocalTickFileName();
+    model.filenames.push_back(name);
+    const std::string path = PhotoPath(name);
+
+    auto png = tex.EncodeToPNG();
+    if (!png) {
+        engine::Log::Error("Photo couldn't be encoded: " + png.ErrorMessage());
+        return engine::Error{png.ErrorMessage()};
+    }
+    if (engine::Status written = engine::Files::WriteAtomically(path, png.Value()); !written) {
+        engine::Log::Error("Photo couldn't be stored: " + written.ErrorMessage());
+        return written;
+    }
+    engine::PreferenceStore& prefs = Prefs();
+    prefs.SetString(model.savedImagesKey, path + "," + prefs.GetString(model.savedImagesKey));
+    return engine::Engine::Current()->GetService<engine::Preferences>().Save();
+}
+
+std::shared_ptr<engine::Texture> TextureStore::ReadTextureFromPrefs(std::string_view tag) {
+    const std::string path = Prefs().GetString(tag);
+    if (path.empty())
+        return nullptr;
+    auto bytes = engine::Files::ReadBytes(path);
+    if (!bytes)
+        return nullptr;
+    auto texture = engine::Texture::Decode(bytes.Value());
+    return texture ? texture.Value() : nullptr;
+}
+
+}  // namespace app

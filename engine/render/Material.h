@@ -29,7 +29,7 @@ class Material {
     void SetVector(std::string_view name, Vector4 value);
     std::optional<Vector4> GetVector(std::string_view name) const;
     void SetColor(std::string_view name, Color c) { SetVector(name, {c.r, c.g, c.b, c.a}); }
-    Color GetColor(std::string_view name) const;
+    Color GetColor(std::string_view name) const;  // white when absent
     bool HasProperty(std::string_view name) const;
 
   private:

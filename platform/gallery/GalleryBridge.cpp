@@ -46,10 +46,16 @@ void GalleryBridge::PostToMain(std::function<void(GalleryBridge&)> work) {
 }
 
 void GalleryBridge::OpenPicker() {
-    if (pickerOpen_)
+    // An overlay whose scene went away is opened afresh.
+    if (pickerOpen_ && picker_ && picker_->root())
         return;
+    ClosePicker();
     pickerOpen_ = true;
-    const std::uint64_t generation = ++pickerGeneration_;
+    const std::uint64_t generation = pickerGeneration_;
+    picker_ = std::make_unique<GalleryPicker>(
+        engine_,
+        GalleryPicker::Actions{[this, generation](std::size_t index) { Choose(generation, index); },
+                               [this] { CancelPicker(); }});
     worker_.Post([this, generation, gallery = galleryFolder(), sample = sampleFolder_,
                   count = limits_.maxPickerPhotos] {
         std::vector<std::filesystem::path> photos = PickerPhotos(gallery, sample);
@@ -69,6 +75,7 @@ void GalleryBridge::ReceiveChoices(std::uint64_t generation,
         engine::Log::Warning("Gallery: no photos to offer in " + galleryFolder().string());
     choices_ = std::move(photos);
     thumbnails_.assign(choices_.size(), nullptr);
+    picker_->ShowChoices(choices_.size());
     for (std::size_t i = 0; i < choices_.size(); ++i)
         RequestThumbnail(generation, i);
 }
@@ -93,6 +100,12 @@ void GalleryBridge::ReceiveThumbnail(std::uint64_t generation, std::size_t index
     }
     thumbnails_[index] = engine::Texture::FromImage(std::move(image).Value());
     thumbnails_[index]->SetName(choices_[index].filename().string());
+    picker_->ShowThumbnail(index, thumbnails_[index]);
+}
+
+void GalleryBridge::Choose(std::uint64_t generation, std::size_t index) {
+    if (pickerOpen_ && generation == pickerGeneration_ && index < choices_.size())
+        PickFile(std::filesystem::path(choices_[index]));
 }
 
 void GalleryBridge::ClosePicker() {
@@ -100,6 +113,7 @@ void GalleryBridge::ClosePicker() {
     ++pickerGeneration_;
     choices_.clear();
     thumbnails_.clear();
+    picker_.reset();
 }
 
 void GalleryBridge::CancelPicker() {

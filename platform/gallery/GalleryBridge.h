@@ -12,6 +12,7 @@
 #include "engine/core/Result.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Image.h"
+#include "platform/gallery/GalleryPicker.h"
 #include "platform/gallery/GalleryWorker.h"
 
 namespace engine {
@@ -52,12 +53,15 @@ class GalleryBridge {
     std::filesystem::path saveFolder();
     const GalleryLimits& limits() const { return limits_; }
 
-    // Opens the picker; a picker already open stays as it is. The choices and their
-    // thumbnails arrive over the next frames.
+    // Opens the picker overlay (see GalleryPicker); a picker already open stays as it is.
+    // The choices and their thumbnails arrive over the next frames. A tap on a photo picks
+    // it as PickFile does; the cancel button cancels as CancelPicker does.
     void OpenPicker();
     // Closes the picker and notifies an empty image, as a user's cancel does.
     void CancelPicker();
     bool PickerOpen() const { return pickerOpen_; }
+    // The open picker's overlay, or null.
+    GalleryPicker* picker() const { return picker_.get(); }
     // The photos the open picker offers, newest first, once listed; empty before.
     const std::vector<std::filesystem::path>& PickerChoices() const { return choices_; }
     // The thumbnail of choice i once decoded; null before or when it cannot be decoded.
@@ -90,6 +94,7 @@ class GalleryBridge {
     // Runs work on the main thread at the next drain, unless the bridge is gone by then.
     void PostToMain(std::function<void(GalleryBridge&)> work);
     void ClosePicker();
+    void Choose(std::uint64_t generation, std::size_t index);
     void ReceiveChoices(std::uint64_t generation, std::vector<std::filesystem::path> photos);
     void RequestThumbnail(std::uint64_t generation, std::size_t index);
     void ReceiveThumbnail(std::uint64_t generation, std::size_t index,
@@ -104,6 +109,7 @@ class GalleryBridge {
     std::uint64_t pickerGeneration_ = 0;
     std::vector<std::filesystem::path> choices_;
     std::vector<std::shared_ptr<engine::Texture>> thumbnails_;
+    std::unique_ptr<GalleryPicker> picker_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     GalleryWorker worker_;  // last: stops before the members its jobs report to
 };

@@ -1,0 +1,87 @@
+#include "app/photo/GestureStartRule.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/TouchShape.h"
+
+namespace app {
+namespace {
+
+// Known by its type name, so that the photo need not depend on the stickers above it.
+constexpr std::string_view kStickerGesturesType = "StickerPinchScale";
+
+// One hit list for every intersection test, cleared and refilled by each; tests run one at a
+// time on the main thread.
+std::vector<engine::RaycastResult>& SharedHits() {
+    static std::vector<engine::RaycastResult> hits;
+    return hits;
+}
+
+}  // namespace
+
+bool GestureStartRule::ClaimsGestures(const engine::GameObject& object) {
+    if (object.GetComponent<engine::TouchShape>() != nullptr)
+        return true;
+    return std::ranges::any_of(object.GetComponents<engine::Component>(),
+                               [](const engine::Component* component) {
+                                   return component->TypeName() == kStickerGesturesType;
+                               });
+}
+
+engine::GameObject* GestureStartRule::FirstTargetAmong(std::vector<engine::RaycastResult>& hits,
+                                                       const engine::GameObject* obj,
+                                                       TargetMode mode, HitLogging logging) {
+    std::ranges::stable_sort(hits, std::greater{}, &engine::RaycastResult::siblingIndex);
+    for (const engine::RaycastResult& result : hits) {
+        engine::GameObject* hit = result.gameObject.Get();
+        if (hit == nullptr)
+            continue;
+        if (logging == HitLogging::EachHit)
+            engine::Log::Info("result: " + hit->name());
+        if (hit == obj)
+            return hit;
+        if (ClaimsGestures(*hit))
+            return mode == TargetMode::AnyObjectByRaycast ? hit : nullptr;
+    }
+    return nullptr;
+}
+
+engine::GameObject* GestureStartRule::GestureIntersectsObject(const engine::GestureRecognizer& r,
+                                                              engine::GameObject* obj,
+                                                              TargetMode mode, HitLogging logging) {
+    const engine::Engine* current = engine::Engine::Current();
+    const auto* events = current ? current->FindService<engine::EventSystem>() : nullptr;
+    if (events == nullptr)
+        return nullptr;
+    std::vector<engine::RaycastResult>& hits = SharedHits();
+    hits.clear();
+    const engine::Vector2 point = r.FocusPosition();
+    std::ranges::copy(events->RaycastAll(point), std::back_inserter(hits));
+    std::ranges::copy(events->RaycastTouchShapes(point), std::back_inserter(hits));
+    return FirstTargetAmong(hits, obj, mode, logging);
+}
+
+engine::GameObject* GestureStartRule::StartOrResetGesture(engine::GestureRecognizer& r,
+                                                          bool bringToFront,
+                                                          engine::GameObject* obj, TargetMode mode,
+                                                          HitLogging logging) {
+    if (r.State() != engine::GestureState::Began)
+        return nullptr;
+    engine::GameObject* hit = GestureIntersectsObject(r, obj, mode, logging);
+    if (hit == nullptr) {
+        r.Reset();
+    } else if (bringToFront && obj != nullptr) {
+        obj->transform().SetAsLastSibling();
+    }
+    return hit;
+}
+
+}  // namespace app

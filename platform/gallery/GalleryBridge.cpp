@@ -83,7 +83,7 @@ void GalleryBridge::ReceiveChoices(std::uint64_t generation,
 void GalleryBridge::RequestThumbnail(std::uint64_t generation, std::size_t index) {
     worker_.Post([this, generation, index, path = choices_[index],
                   side = limits_.thumbnailLongestSide] {
-        engine::Result<engine::Image> image = LoadPhoto(path, side);
+        engine::Result<engine::Image> image = LoadThumbnail(path, side);
         PostToMain([generation, index, image = std::move(image)](GalleryBridge& bridge) mutable {
             bridge.ReceiveThumbnail(generation, index, std::move(image));
         });

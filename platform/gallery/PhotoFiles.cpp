@@ -6,6 +6,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/ImageCodec.h"
+#include "engine/storage/ImageResize.h"
 
 namespace platform {
 namespace {
@@ -36,6 +37,13 @@ engine::Result<engine::Image> LoadPhoto(const std::filesystem::path& path, int m
     if (!image)
         return engine::Error{path.string() + ": " + image.ErrorMessage()};
     return image;
+}
+
+engine::Result<engine::Image> LoadThumbnail(const std::filesystem::path& path, int side) {
+    auto image = LoadPhoto(path, 2 * side);
+    if (!image)
+        return image;
+    return engine::ShrinkToFit(std::move(image).Value(), side);
 }
 
 engine::Result<std::filesystem::path> SavedImagePath(const std::filesystem::path& folder,

@@ -12,6 +12,11 @@ namespace platform {
 // most maxLongestSide. Safe to call off the main thread.
 engine::Result<engine::Image> LoadPhoto(const std::filesystem::path& path, int maxLongestSide);
 
+// A thumbnail of the photo, upright, with its longest side exactly side (or the photo's own
+// size when that is smaller). The DCT reduction alone may undershoot by almost half, so the
+// decode aims at twice the side and an area average takes it the rest of the way.
+engine::Result<engine::Image> LoadThumbnail(const std::filesystem::path& path, int side);
+
 // The file a saved image goes to: "<folder>/<fileName>.jpg". The name must be a plain file
 // name (no folders, not "." or ".."); the type must be "jpg" or "jpeg", in any case.
 engine::Result<std::filesystem::path> SavedImagePath(const std::filesystem::path& folder,

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
+#include "engine/storage/DataPaths.h"
 #include "engine/storage/ExifOrientation.h"
 #include "platform/gallery/GalleryBridge.h"
+#include "platform/gallery/PhotoFiles.h"
+#include "platform/gallery/PhotoListing.h"
 #include "tests/platform/gallery/GalleryFixtures.h"
 #include "tests/support/EngineHarness.h"
 
@@ -140,7 +144,7 @@ TEST_F(GalleryBridgeTest, CancelNotifiesAnEmptyImageOnTheNextFrame) {
 
 TEST_F(GalleryBridgeTest, PickerOffersSamplesWhenTheGalleryIsEmpty) {
     const auto bee =
-        WriteFile(samples_ / "bee.jpg", test::Jpeg(test::RedLeftBlueRight(640, 480)), 30);
+        WriteFile(samples_ / "bee.jpg", test::Jpeg(test::RedLeftBlueRight(1000, 750)), 30);
     const auto daisy =
         WriteFile(samples_ / "daisy.jpg", test::Jpeg(test::RedLeftBlueRight(48, 64)), 60);
     bridge_.OpenPicker();
@@ -149,8 +153,7 @@ TEST_F(GalleryBridgeTest, PickerOffersSamplesWhenTheGalleryIsEmpty) {
     const std::vector<std::filesystem::path> expected = {bee, daisy};
     EXPECT_EQ(bridge_.PickerChoices(), expected);
     ASSERT_NE(bridge_.PickerThumbnail(0), nullptr);
-    EXPECT_LE(bridge_.PickerThumbnail(0)->width(), bridge_.limits().thumbnailLongestSide);
-    EXPECT_GE(bridge_.PickerThumbnail(0)->width(), bridge_.limits().thumbnailLongestSide / 2);
+    EXPECT_EQ(bridge_.PickerThumbnail(0)->width(), bridge_.limits().thumbnailLongestSide);
     ASSERT_NE(bridge_.PickerThumbnail(1), nullptr);
     EXPECT_EQ(bridge_.PickerThumbnail(1)->height(), 64);
     EXPECT_TRUE(picks_.empty()) << "opening the picker picks nothing";
@@ -239,6 +242,22 @@ TEST_F(GalleryBridgeTest, FailedWriteRaisesSaveFailedNotImageSaved) {
     EXPECT_TRUE(saves_.empty());
     EXPECT_EQ(failures_.size(), 1u);
     EXPECT_TRUE(harness_.log().Contains(LogLevel::Error, "userImage7.jpg"));
+}
+
+TEST(GalleryBridgeSamplesTest, UnconfiguredBridgeOffersTheInstalledSamples) {
+    testing_support::EngineHarness harness;
+    GalleryBridge bridge(harness.engine());
+    EXPECT_EQ(bridge.sampleFolder(),
+              engine::DataPaths::Instance().InstallationDataPath() / "sample-gallery");
+    const auto samples = ListPhotosNewestFirst(bridge.sampleFolder());
+    ASSERT_FALSE(samples.empty());
+    for (const auto& path : samples) {
+        auto thumbnail = LoadThumbnail(path, bridge.limits().thumbnailLongestSide);
+        ASSERT_TRUE(thumbnail.Ok()) << thumbnail.ErrorMessage();
+        EXPECT_EQ(std::max(thumbnail->width, thumbnail->height),
+                  bridge.limits().thumbnailLongestSide)
+            << path;
+    }
 }
 
 // The queued delivery outlives the bridge; running it must not touch the bridge (the sanitizer

@@ -62,18 +62,27 @@ class GalleryBridgeTest : public ::testing::Test {
 };
 
 TEST_F(GalleryBridgeTest, PickArrivesOnTheMainThreadWhenTheQueueIsDrained) {
-    const auto path = WriteFile(gallery_ / "photo.jpg", test::Jpeg(test::RedLeftBlueRight(40, 30)));
-    bridge_.PickFile(path);
-    bridge_.WaitUntilIdle();
-    EXPECT_TRUE(picks_.empty()) << "delivered before the frame drained the queue";
+    const engine::Image photo = test::RedLeftBlueRight(40, 30);
+    // Photo files of the app hold PNG data under a ".jpg" name.
+    const struct {
+        const char* name;
+        test::Bytes bytes;
+    } cases[] = {{"photo.jpg", test::Jpeg(photo)}, {"kept.jpg", test::Png(photo)}};
+    for (const auto& c : cases) {
+        picks_.clear();
+        const auto path = WriteFile(gallery_ / c.name, c.bytes);
+        bridge_.PickFile(path);
+        bridge_.WaitUntilIdle();
+        EXPECT_TRUE(picks_.empty()) << "delivered before the frame drained the queue";
 
-    harness_.Step();
-    ASSERT_EQ(picks_.size(), 1u);
-    ASSERT_NE(picks_[0].texture, nullptr);
-    EXPECT_EQ(picks_[0].texture->width(), 40);
-    EXPECT_EQ(picks_[0].texture->height(), 30);
-    EXPECT_EQ(picks_[0].path, path.string());
-    EXPECT_EQ(picks_[0].thread, mainThread_);
+        harness_.Step();
+        ASSERT_EQ(picks_.size(), 1u) << c.name;
+        ASSERT_NE(picks_[0].texture, nullptr) << c.name;
+        EXPECT_EQ(picks_[0].texture->width(), 40) << c.name;
+        EXPECT_EQ(picks_[0].texture->height(), 30) << c.name;
+        EXPECT_EQ(picks_[0].path, path.string());
+        EXPECT_EQ(picks_[0].thread, mainThread_);
+    }
 }
 
 TEST_F(GalleryBridgeTest, UnreadablePicksGiveAnEmptyImageAndAnError) {

@@ -71,7 +71,7 @@ void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) 
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    SDL_Texture* texture = quad.texture ? Bind(*quad.texture) : nullptr;
+    SDL_Texture* texture = quad.texture ? Bind(quad.texture) : nullptr;
     if (quad.texture && !texture)
         return;
     const SDL_BlendMode blend = ToSdl(quad.blend);
@@ -94,12 +94,18 @@ void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) 
         engine::Log::Warning(std::string("render: drawing a quad failed: ") + SDL_GetError());
 }
 
-SDL_Texture* SdlRenderBackend::Bind(const engine::TextureSource& source) {
-    if (const auto* texture = dynamic_cast<const engine::Texture*>(&source))
-        return UploadTexture(*texture);
-    if (const auto* target = dynamic_cast<const engine::RenderTexture*>(&source))
-        return TargetTexture(*target);
-    return nullptr;
+SDL_Texture* SdlRenderBackend::Bind(const std::shared_ptr<const engine::TextureSource>& source) {
+    SDL_Texture* bound = nullptr;
+    if (const auto* texture = dynamic_cast<const engine::Texture*>(source.get()))
+        bound = UploadTexture(*texture);
+    else if (const auto* target = dynamic_cast<const engine::RenderTexture*>(source.get()))
+        bound = TargetTexture(*target);
+    if (bound) {
+        GpuTexture& gpu = textures_[source->id()];
+        gpu.owner = source;
+        gpu.sampled = true;
+    }
+    return bound;
 }
 
 SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
@@ -112,7 +118,11 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
         SDL_DestroyTexture(gpu.texture);
         gpu = {SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.width,
                                  image.height),
-               image.width, image.height, 0};
+               image.width,
+               image.height,
+               0,
+               {},
+               false};
         if (!gpu.texture) {
             engine::Log::Error(std::string("render: cannot create a texture: ") + SDL_GetError());
             textures_.erase(texture.id());
@@ -137,7 +147,11 @@ SDL_Texture* SdlRenderBackend::TargetTexture(const engine::RenderTexture& target
         return gpu.texture;
     gpu = {SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, target.width(),
                              target.height()),
-           target.width(), target.height(), 0};
+           target.width(),
+           target.height(),
+           0,
+           {},
+           false};
     if (!gpu.texture) {
         engine::Log::Error(std::string("render: cannot create a render target: ") + SDL_GetError());
         textures_.erase(target.id());
@@ -215,6 +229,18 @@ void SdlRenderBackend::Present() {
     if (beforePresent_)
         beforePresent_();
     SDL_RenderPresent(renderer_);
+    ReleaseUnused();
+}
+
+void SdlRenderBackend::ReleaseUnused() {
+    std::erase_if(textures_, [](const auto& entry) {
+        const GpuTexture& gpu = entry.second;
+        // Targets only drawn into have no owner; their render texture releases them by id.
+        if (!gpu.sampled || !gpu.owner.expired())
+            return false;
+        SDL_DestroyTexture(gpu.texture);
+        return true;
+    });
 }
 
 void SdlRenderBackend::Release(std::uint64_t textureId) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
@@ -26,6 +27,8 @@ class SdlRenderBackend final : public engine::RenderBackend {
                               engine::Texture& dest, int destX, int destY) override;
     void Present() override;
     void Release(std::uint64_t textureId) override;
+    // Drops GPU copies of texture sources that no longer exist; Present does it every frame.
+    void ReleaseUnused();
 
     // The screen as drawn so far this frame, rows top-down.
     engine::Result<engine::Image> ReadScreen();
@@ -40,9 +43,11 @@ class SdlRenderBackend final : public engine::RenderBackend {
         int width = 0;
         int height = 0;
         std::uint64_t version = 0;
+        std::weak_ptr<const engine::TextureSource> owner;  // gone: the copy can go too
+        bool sampled = false;
     };
 
-    SDL_Texture* Bind(const engine::TextureSource& source);
+    SDL_Texture* Bind(const std::shared_ptr<const engine::TextureSource>& source);
     SDL_Texture* UploadTexture(const engine::Texture& texture);
     SDL_Texture* TargetTexture(const engine::RenderTexture& target);
     // Makes target (null: the screen) current; returns its height in pixels for flipping y.

@@ -111,6 +111,18 @@ TEST_F(SdlRenderBackendTest, OnlyAppliedChangesReachTheScreen) {
     EXPECT_EQ(backend_->CachedTextureCount(), 0);
 }
 
+TEST_F(SdlRenderBackendTest, CopiesOfTexturesThatAreGoneGoAtPresent) {
+    auto kept = TwoHalves(kRed, kBlue);
+    auto dropped = TwoHalves(kBlue, kRed);
+    backend_->Draw(
+        List({engine::MakeQuad({0, 0, 5, 5}, kept), engine::MakeQuad({5, 0, 5, 5}, dropped)}),
+        nullptr);
+    EXPECT_EQ(backend_->CachedTextureCount(), 2);
+    dropped.reset();
+    backend_->Present();
+    EXPECT_EQ(backend_->CachedTextureCount(), 1);
+}
+
 TEST_F(SdlRenderBackendTest, BlendModesCombineWithWhatIsThere) {
     struct Case {
         engine::BlendMode blend;

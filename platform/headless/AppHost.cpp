@@ -1,0 +1,225 @@
+#include "platform/headless/AppHost.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/ImageCodec.h"
+#include "engine/ui/EventSystem.h"
+#include "platform/sdl/SdlMixer.h"
+
+namespace platform {
+namespace {
+
+constexpr PixelSize kHeadlessScreen{1080, 1920};
+constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) is not a jump in game time
+
+engine::Status WritePng(SdlRenderBackend& backend, const std::filesystem::path& path) {
+    auto image = backend.ReadScreen();
+    if (!image)
+        return engine::Error{image.ErrorMessage()};
+    auto png = engine::EncodePng(*image);
+    if (!png)
+        return engine::Error{png.ErrorMessage()};
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path());
+    return engine::Files::Write(path, *png);
+}
+
+}  // namespace
+
+AppHost::AppHost(RuntimeOptions options, AppCallbacks callbacks)
+    : options_(std::move(options)), callbacks_(std::move(callbacks)) {}
+
+AppHost::~AppHost() = default;
+
+int AppHost::Run() {
+    if (engine::Status started = Start(); !started) {
+        engine::Log::Error(started.ErrorMessage());
+        return 1;
+    }
+    if (callbacks_.setUpScenes) {
+        if (engine::Status built = callbacks_.setUpScenes(*engine_, options_); !built) {
+            engine::Log::Error("runtime: setting up the scenes failed: " + built.ErrorMessage());
+            return 1;
+        }
+    }
+    const int status = Loop();
+    if (callbacks_.onQuit)
+        callbacks_.onQuit();
+    return screenshotFailed_ ? 1 : status;
+}
+
+engine::Status AppHost::Start() {
+    if (options_.log) {
+        auto file = LogFile::Open(*options_.log);
+        if (!file)
+            return engine::Error{file.ErrorMessage()};
+        logFile_ = std::move(*file);
+    }
+    if (options_.dataDir)
+        engine::DataPaths::Instance().SetPersistentDataPath(*options_.dataDir);
+    if (engine::Status screen = StartScreen(); !screen)
+        return screen;
+    engine_ = std::make_unique<engine::Engine>();
+    StartDevices();
+    return StartScript();
+}
+
+engine::Status AppHost::StartScreen() {
+    SDL_Renderer* renderer = nullptr;
+    if (options_.headless) {
+        auto screen = SoftwareScreen::Create(options_.window.value_or(kHeadlessScreen));
+        if (!screen)
+            return engine::Error{screen.ErrorMessage()};
+        software_ = std::move(*screen);
+        renderer = software_->renderer();
+    } else {
+        WindowOptions windowOptions;
+        windowOptions.size = options_.window;
+        auto window = SdlWindow::Create(windowOptions);
+        if (!window)
+            return engine::Error{window.ErrorMessage()};
+        window_ = std::move(*window);
+        renderer = window_->renderer();
+    }
+    backend_ = std::make_unique<SdlRenderBackend>(renderer);
+    backend_->SetBeforePresent([this] { WriteScreenshots(); });
+    auto text = SdlTextRasterizer::Create();
+    if (text)
+        text_ = std::move(*text);
+    else
+        engine::Log::Warning(text.ErrorMessage() + "; text will not be drawn");
+    return engine::Status::Success();
+}
+
+void AppHost::StartDevices() {
+    auto& pipeline = engine_->GetService<engine::RenderPipeline>();
+    pipeline.SetBackend(backend_.get());
+    pipeline.SetTextRasterizer(text_.get());
+    engine_->GetService<engine::Input>();
+    engine_->GetService<engine::EventSystem>();
+    UpdateScreenSize();
+    if (!options_.headless && !options_.mute) {
+        auto mixer = SdlMixer::Open();
+        if (mixer)
+            engine_->GetService<engine::AudioSystem>().SetMixer(std::move(*mixer));
+        else
+            engine::Log::Warning(mixer.ErrorMessage() + "; playing without sound");
+    }
+    if (window_) {
+        engine::Input& input = engine_->GetService<engine::Input>();
+        RawInputSink sink{[&input](int finger, engine::TouchPhase phase, engine::Vector2 at) {
+                              input.PushTouch(finger, phase, at);
+                          },
+                          [&input](engine::Vector2 at) { input.PushMousePosition(at); }};
+        SdlEventPump::Callbacks callbacks;
+        callbacks.fileDropped = [this](const std::filesystem::path& path) {
+            engine::Log::Info("runtime: file dropped: " + path.string());
+            if (callbacks_.fileDropped)
+                callbacks_.fileDropped(path);
+        };
+        callbacks.resized = [this] { UpdateScreenSize(); };
+        pump_.emplace(std::move(sink), std::move(callbacks));
+        pump_->SetSizes(window_->PointSize(), window_->DrawableSize());
+    }
+}
+
+engine::Status AppHost::StartScript() {
+    if (!options_.script)
+        return engine::Status::Success();
+    auto text = engine::Files::ReadText(*options_.script);
+    if (!text)
+        return engine::Error{text.ErrorMessage()};
+    auto script = ParseScript(*text);
+    if (!script)
+        return engine::Error{script.ErrorMessage()};
+    scriptHost_ = std::make_unique<EngineScriptHost>(*engine_, history_, callbacks_.pick);
+    script_.emplace(std::move(*script), *scriptHost_, kFixedFrame);
+    return engine::Status::Success();
+}
+
+void AppHost::UpdateScreenSize() {
+    const PixelSize size = window_ ? window_->DrawableSize() : software_->size();
+    auto& screen = engine_->GetService<engine::Screen>();
+    screen.width = size.width;
+    screen.height = size.height;
+    if (pump_)
+        pump_->SetSizes(window_->PointSize(), size);
+}
+
+std::optional<int> AppHost::FrameLimit() const {
+    if (options_.frames)
+        return options_.frames;
+    if (options_.headless && !script_)
+        return kDefaultHeadlessFrames;
+    return std::nullopt;
+}
+
+int AppHost::Loop() {
+    // Scripted and headless runs step a fixed frame so that they repeat exactly.
+    const bool fixedStep = options_.headless || script_.has_value();
+    const std::optional<int> limit = FrameLimit();
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool captured = false;
+    for (int frame = 0; !limit || frame < *limit; ++frame) {
+        if (pump_ && !pump_->Pump())
+            return 0;
+        if (script_) {
+            const ScriptState state = script_->AdvanceFrame();
+            if (state == ScriptState::Failed) {
+                std::fprintf(stderr, "%s\n", script_->failure().c_str());
+                return 1;
+            }
+            if (state == ScriptState::Finished)
+                break;
+            for (auto& path : scriptHost_->TakeScreenshotRequests())
+                pendingScreenshots_.push_back(std::move(path));
+        }
+        if (options_.screenshot && limit && frame + 1 == *limit) {
+            pendingScreenshots_.push_back(*options_.screenshot);
+            captured = true;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float measured =
+            static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        last = now;
+        StepFrame(fixedStep ? kFixedFrame : std::clamp(measured, 0.0f, kLongestFrame));
+    }
+    if (options_.screenshot && !captured) {
+        // A script ended the run: show its last state once more to capture it.
+        pendingScreenshots_.push_back(*options_.screenshot);
+        StepFrame(kFixedFrame);
+    }
+    return 0;
+}
+
+void AppHost::StepFrame(float dt) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    engine_->Step(dt);
+    if (!window_ || window_->vsync())
+        return;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < kFixedFrame)
+        SDL_Delay(static_cast<Uint32>((kFixedFrame - spent) * 1000.0));
+}
+
+void AppHost::WriteScreenshots() {
+    for (const auto& path : std::exchange(pendingScreenshots_, {})) {
+        if (engine::Status written = WritePng(*backend_, path); !written) {
+            engine::Log::Error("screenshot: " + path.string() + ": " + written.ErrorMessage());
+            screenshotFailed_ = true;
+        } else {
+            engine::Log::Info("screenshot: wrote " + path.string());
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Result.h"
+#include "platform/headless/CommandLine.h"
+#include "platform/headless/EngineScriptHost.h"
+#include "platform/headless/LogFile.h"
+#include "platform/headless/LogHistory.h"
+#include "platform/headless/ScriptExecutor.h"
+#include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/SdlTextRasterizer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SoftwareScreen.h"
+
+namespace platform {
+
+// What the app plugs into the runtime.
+struct AppCallbacks {
+    // Builds the first scenes once the engine and its devices are ready.
+    std::function<engine::Status(engine::Engine&, const RuntimeOptions&)> setUpScenes;
+    // A script's `pick FILE`: answer the open photo picker with that file.
+    std::function<engine::Status(const std::filesystem::path&)> pick;
+    // A file dropped on the window.
+    std::function<void(const std::filesystem::path&)> fileDropped;
+    // The run is ending (window closed, script done, frames run): flush what must be kept.
+    std::function<void()> onQuit;
+};
+
+// The photoplay runtime: one engine with a window (or, headless, a software frame buffer of
+// 1080 x 1920 unless --window says otherwise), SDL rendering, text and sound, the event pump,
+// and the fixed-step runner with scripts and screenshots.
+class AppHost {
+  public:
+    static constexpr float kFixedFrame = 1.0f / 60.0f;
+    // Frames a headless run takes when neither --frames nor --script says.
+    static constexpr int kDefaultHeadlessFrames = 60;
+
+    AppHost(RuntimeOptions options, AppCallbacks callbacks);
+    ~AppHost();
+    AppHost(const AppHost&) = delete;
+    AppHost& operator=(const AppHost&) = delete;
+
+    // Runs the app to its end; returns the process exit status (0 success, 1 failure).
+    int Run();
+
+  private:
+    engine::Status Start();
+    engine::Status StartScreen();
+    engine::Status StartScript();
+    void StartDevices();
+    int Loop();
+    void StepFrame(float dt);
+    void WriteScreenshots();
+    void UpdateScreenSize();
+    std::optional<int> FrameLimit() const;
+
+    RuntimeOptions options_;
+    AppCallbacks callbacks_;
+    std::unique_ptr<LogFile> logFile_;
+    LogHistory history_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SoftwareScreen> software_;
+    std::unique_ptr<SdlRenderBackend> backend_;
+    std::unique_ptr<SdlTextRasterizer> text_;
+    // Declared after the devices so that it goes first: its textures release into them.
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<EngineScriptHost> scriptHost_;
+    std::optional<ScriptExecutor> script_;
+    std::optional<SdlEventPump> pump_;
+    std::vector<std::filesystem::path> pendingScreenshots_;
+    bool screenshotFailed_ = false;
+};
+
+}  // namespace platform

@@ -94,6 +94,12 @@ TEST(SwipeMenuTest, SwipesMoveOnePageAndStopAtTheEnds) {
          {kLeft, kLeft},
          2,
          DotsWithWhite(3, -1)},
+        // Three pages along with 9 children is index 4.5, which rounds to the even 4.
+        {"page index halves to even",
+         {.pages = 6, .otherDotContainerChildren = 3},
+         {kLeft, kLeft, kLeft},
+         3,
+         DotsWithWhite(6, 4)},
     };
     for (const Case& c : cases) {
         SwipeMenuTestScene scene(c.layout);

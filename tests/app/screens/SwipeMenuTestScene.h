@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "app/screens/SwipeMenu.h"
-#include "engine/core/Event.h"
-#include "engine/gestures/GestureHost.h"
+#include "engine/gestures/GestureService.h"
 #include "engine/gestures/SwipeGestureRecognizer.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -25,9 +24,8 @@ struct MenuLayout {
 
 // No screen of the app uses a swipe menu, so this scene is where one lives: a viewport of
 // one page with a mask and the menu, the strip of coloured pages anchored at its left edge,
-// a row of dots under it made from a dot template, and a horizontal swipe recognizer fed
-// from the engine's input in the gesture step that reports to HandleSwipe. Only swipes
-// that begin over the viewport count.
+// a row of dots under it made from a dot template, and a horizontal swipe recognizer in the
+// engine's gesture service, bound to the viewport, that reports to HandleSwipe.
 class SwipeMenuTestScene {
   public:
     static constexpr float kPageHeight = 600.0f;
@@ -49,17 +47,13 @@ class SwipeMenuTestScene {
 
         swipe = std::make_shared<engine::SwipeGestureRecognizer>();
         swipe->direction = engine::SwipeDirection::Left | engine::SwipeDirection::Right;
-        swipe->region = [this](engine::Vector2 p) { return MenuOnScreen().Contains(p); };
+        engine::BindToObject(*swipe, *viewport);
         engine::Handle<app::SwipeMenu> target(menu);
         swipe->stateUpdated = [target](engine::GestureRecognizer& g) {
             if (target)
                 target->HandleSwipe(static_cast<const engine::SwipeGestureRecognizer&>(g));
         };
-        host.AddGesture(swipe);
-        auto& engine = ui.harness.engine();
-        feed_ = engine.OnStage(engine::FrameStage::Gestures, [this, &engine] {
-            host.Update(ui.input->touches(), static_cast<float>(engine.time().time));
-        });
+        ui.harness.engine().GetService<engine::GestureService>().AddGesture(swipe);
     }
 
     // A finger stroke of `stroke` pixels from `from`, over ten frames, then one more frame.
@@ -92,7 +86,6 @@ class SwipeMenuTestScene {
     engine::RectTransform* strip = nullptr;
     engine::RectTransform* dotsContainer = nullptr;
     std::unique_ptr<engine::GameObject> dotTemplate;
-    engine::GestureHost host;
     std::shared_ptr<engine::SwipeGestureRecognizer> swipe;
 
   private:
@@ -135,8 +128,6 @@ class SwipeMenuTestScene {
         dot->AddComponent<engine::UiImage>()->color = engine::Color::Grey();
         return dot;
     }
-
-    engine::Connection feed_;
 };
 
 }  // namespace swipe_test

@@ -217,7 +217,7 @@ TEST_F(PinchScaleImageTest, SingleTapOnThePhotoSendsItsImage) {
     EXPECT_EQ(receiver->taps.front(), photo->GetComponent<engine::Graphic>());
 }
 
-TEST_F(PinchScaleImageTest, AnyObjectModeZoomsWhatIsUnderThePinch) {
+TEST_F(PinchScaleImageTest, AnyObjectModeZoomsAndResetsWhatIsUnderTheGesture) {
     AddZoom({.mode = TargetMode::AnyObjectByRaycast});
 
     Pinch(kStickerAt, {100, 150});
@@ -227,6 +227,11 @@ TEST_F(PinchScaleImageTest, AnyObjectModeZoomsWhatIsUnderThePinch) {
     Pinch({0, -150}, {100, 150});
     EXPECT_NEAR(PhotoScale(), 1.5f, 1e-3f);
     EXPECT_NEAR(sticker->transform().localScale().x, 1.5f, 1e-3f);
+
+    // Each target keeps the scale it had when first bound, until a double tap on it.
+    DoubleTap(kStickerAt);
+    EXPECT_NEAR(sticker->transform().localScale().x, 1.0f, 1e-6f);
+    EXPECT_NEAR(PhotoScale(), 1.5f, 1e-3f);
 }
 
 TEST_F(PinchScaleImageTest, BringToFrontDecidesThePhotosPlaceWhenAPinchBegins) {

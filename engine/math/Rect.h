@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 
 #include "engine/math/Vector2.h"
@@ -23,6 +24,10 @@ struct Rect {
     constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     constexpr Vector2 Size() const { return {width, height}; }
     constexpr bool Empty() const { return width <= 0.0f || height <= 0.0f; }
+    // Lower-left, lower-right, upper-right, upper-left: the corner order of quads.
+    constexpr std::array<Vector2, 4> Corners() const {
+        return {Min(), Vector2{x + width, y}, Max(), Vector2{x, y + height}};
+    }
 
     // Inclusive of the lower-left edges, exclusive of the upper-right ones.
     constexpr bool Contains(Vector2 p) const {

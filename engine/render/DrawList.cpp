@@ -6,8 +6,7 @@ namespace engine {
 
 DrawQuad MakeQuad(const Rect& rect, std::shared_ptr<const TextureSource> texture, Color tint) {
     DrawQuad quad;
-    quad.corners = {rect.Min(), Vector2{rect.x + rect.width, rect.y}, rect.Max(),
-                    Vector2{rect.x, rect.y + rect.height}};
+    quad.corners = rect.Corners();
     quad.texture = std::move(texture);
     quad.tint = tint;
     return quad;

@@ -28,11 +28,10 @@ DrawQuad Graphic::LocalQuad(const Canvas& canvas, const Rect& local, const Rect&
         return canvas.WorldToScreen(t.TransformPoint({x, y, 0}));
     };
     DrawQuad quad;
-    quad.corners = {screen(local.x, local.y), screen(local.x + local.width, local.y),
-                    screen(local.x + local.width, local.y + local.height),
-                    screen(local.x, local.y + local.height)};
-    quad.uvs = {uv.Min(), Vector2{uv.x + uv.width, uv.y}, uv.Max(),
-                Vector2{uv.x, uv.y + uv.height}};
+    const std::array<Vector2, 4> corners = local.Corners();
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        quad.corners[i] = screen(corners[i].x, corners[i].y);
+    quad.uvs = uv.Corners();
     quad.texture = std::move(texture);
     quad.tint = tint;
     return quad;

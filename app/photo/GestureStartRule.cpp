@@ -18,8 +18,8 @@ namespace {
 // Known by its type name, so that the photo need not depend on the stickers above it.
 constexpr std::string_view kStickerGesturesType = "StickerPinchScale";
 
-// One hit list for every intersection test, cleared and refilled by each; tests run one at a
-// time on the main thread.
+// One hit list for every intersection test, cleared and refilled by each; only one runs at a
+// time, on the main thread.
 std::vector<engine::RaycastResult>& SharedHits() {
     static std::vector<engine::RaycastResult> hits;
     return hits;

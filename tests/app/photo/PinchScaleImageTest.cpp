@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct Settings {
     Vector2 minMaxScale{0.5f, 2.0f};
     bool doubleTapToReset = true;
     bool bringToFront = false;
+    bool allowWithAll = false;
     TargetMode mode = TargetMode::OwnObject;
 };
 
@@ -70,6 +72,7 @@ class PinchScaleImageTest : public ::testing::Test {
         zoom->MinMaxScale = settings.minMaxScale;
         zoom->DoubleTapToReset = settings.doubleTapToReset;
         zoom->BringToFront = settings.bringToFront;
+        zoom->AllowExecutionWithAllGestures = settings.allowWithAll;
         zoom->Mode = settings.mode;
         photo->SetActive(true);
         return zoom;
@@ -245,6 +248,21 @@ TEST_F(PinchScaleImageTest, BringToFrontDecidesThePhotosPlaceWhenAPinchBegins) {
         const int last = ui.canvas->transform().childCount() - 1;
         EXPECT_EQ(photo->transform().GetSiblingIndex(), bringToFront ? last : before)
             << "bringToFront " << bringToFront;
+        ui.harness.engine().DestroyImmediate(zoom);
+    }
+}
+
+TEST_F(PinchScaleImageTest, AnotherPinchBlocksTheZoomUnlessItMayRunWithAll) {
+    auto& service = ui.harness.engine().GetService<engine::GestureService>();
+    auto other = std::make_shared<engine::PinchGestureRecognizer>();
+    service.AddGesture(other);  // registered first, so it begins first
+    for (bool allowWithAll : {false, true}) {
+        photo->transform().SetLocalScale(Vector3::One());
+        PinchScaleImage* zoom = AddZoom({.allowWithAll = allowWithAll});
+
+        Pinch({0, -150}, {200, 300});
+
+        EXPECT_NEAR(PhotoScale(), allowWithAll ? 1.5f : 1.0f, 1e-3f) << allowWithAll;
         ui.harness.engine().DestroyImmediate(zoom);
     }
 }

@@ -48,9 +48,6 @@ class PinchScaleImage : public engine::Component {
     static engine::GameObject* StartOrResetGesture(engine::GestureRecognizer& r, bool bringToFront,
                                                    engine::GameObject* obj, TargetMode mode);
 
-    // The object being zoomed, or null.
-    engine::Transform* Target() const { return _transform.Get(); }
-
   protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -63,6 +63,14 @@ void MainController::LogStartEvent() {
     CurrentAnalyticsClient().LogEvent("progress", "start", "");
 }
 
+ModuleControllerBase* MainController::ActiveModule() const {
+    return _activeModule.Get();
+}
+
+void MainController::SetActiveModule(ModuleControllerBase* module) {
+    _activeModule = module;
+}
+
 void MainController::LoadSceneForMode(AppMode mode) {
     MainModel& model = MainModel::Instance();
     auto entry = model.SceneNames.find(mode);

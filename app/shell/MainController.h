@@ -34,8 +34,8 @@ class MainController : public engine::Component {
     // Requests made while a change runs are dropped (the model still takes the mode).
     void LoadSceneForMode(AppMode mode);
 
-    ModuleControllerBase* ActiveModule() const { return _activeModule.Get(); }
-    void SetActiveModule(ModuleControllerBase* module) { _activeModule = module; }
+    ModuleControllerBase* ActiveModule() const;
+    void SetActiveModule(ModuleControllerBase* module);
     bool ModuleIsLoading() const { return _moduleIsLoading; }
     const std::string& CurrentLoadedSceneName() const { return _currentLoadedSceneName; }
 

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "app/shell/Analytics.h"
+#include "app/shell/MainModel.h"
+#include "engine/storage/Files.h"
+#include "tests/app/shell/ModuleWorld.h"
+
+using app::AppMode;
+using app::MainModel;
+using app_test::ModuleWorld;
+using Names = std::vector<std::string>;
+
+namespace {
+
+std::string EventLog(ModuleWorld& w) {
+    app::CurrentAnalyticsClient().Flush();
+    auto text = engine::Files::ReadText(w.data / "analytics" / "events.jsonl");
+    return text ? text.Value() : std::string();
+}
+
+TEST(MainControllerTest, FirstChangeAfterStartUpOnlySweepsThenLoadsStart) {
+    ModuleWorld w;
+    int sweeps = 0;
+    engine::ScopedConnection sweeper = w.harness.engine().AddAssetSweeper([&] { ++sweeps; });
+    w.LoadMain();
+    ASSERT_TRUE(w.Settle());
+    EXPECT_TRUE(w.Loaded("Start"));
+    EXPECT_EQ(w.Active()->label, "Start");
+    EXPECT_EQ(MainModel::Instance().CurrentMode(), AppMode::START);
+    EXPECT_EQ(w.main().CurrentLoadedSceneName(), "Start");
+    EXPECT_EQ(sweeps, 1);
+    EXPECT_TRUE(w.journal.cleanups.empty());
+    EXPECT_FALSE(w.harness.log().Contains(engine::LogLevel::Error, "Scene to unload"));
+    EXPECT_EQ(w.harness.engine().scenes().activeScene()->name(), "MainScene");
+}
+
+TEST(MainControllerTest, AvailableAnalyticsIsEnabledAndHearsTheStart) {
+    ModuleWorld w;
+    w.LoadMain();
+    ASSERT_TRUE(w.Settle());
+    EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Info, "Enabling data collection."));
+    EXPECT_TRUE(w.main().analyticsInitialized);
+    EXPECT_EQ(w.main().dependencyStatus, platform::DependencyStatus::Available);
+    w.main().LogStartEvent();
+    EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Info, "logging start event"));
+    const std::string events = EventLog(w);
+    std::size_t progress = 0;
+    for (std::size_t at = events.find("\"progress\""); at != std::string::npos;
+         at = events.find("\"progress\"", at + 1)) {
+        ++progress;
+    }
+    EXPECT_EQ(progress, 2u) << "once from start-up, once from LogStartEvent\n" << events;
+}
+
+TEST(MainControllerTest, UnavailableAnalyticsLogsTheStatusAndStillLoadsStart) {
+    ModuleWorld w(false);
+    w.LoadMain();
+    ASSERT_TRUE(w.Settle());
+    EXPECT_TRUE(w.Loaded("Start"));
+    EXPECT_EQ(w.harness.log().Count(engine::LogLevel::Error, "analytics dependencies: 7"), 1);
+    EXPECT_FALSE(w.main().analyticsInitialized);
+    w.main().LogStartEvent();
+    EXPECT_FALSE(w.harness.log().Contains("logging start event"));
+    EXPECT_FALSE(engine::Files::Exists(w.data / "analytics" / "events.jsonl"));
+}
+
+TEST(MainControllerTest, NoModuleLoadsBeforeTheAnalyticsCheckAnswers) {
+    ModuleWorld w;
+    w.LoadMain();
+    w.harness.engine().mainThread().Drain();  // nothing posted can run before the check
+    EXPECT_FALSE(w.main().ModuleIsLoading());
+    EXPECT_EQ(MainModel::Instance().CurrentMode(), AppMode::NONE);
+}
+
+TEST(MainControllerTest, SecondRequestInTheSameFrameIsDroppedButSetsTheMode) {
+    ModuleWorld w;
+    w.LoadMain();
+    ASSERT_TRUE(w.Settle());
+    w.main().LoadSceneForMode(AppMode::LANDING);
+    w.main().LoadSceneForMode(AppMode::ACTIVITY);
+    EXPECT_EQ(MainModel::Instance().CurrentMode(), AppMode::ACTIVITY);
+    ASSERT_TRUE(w.Settle());
+    EXPECT_TRUE(w.Loaded("Landing"));
+    EXPECT_FALSE(w.Loaded("Activity"));
+    EXPECT_FALSE(w.Loaded("Start"));
+    EXPECT_EQ(w.journal.cleanups, Names{"Start"});
+    w.harness.RunFor(0.5);
+    EXPECT_FALSE(w.Loaded("Activity")) << "the dropped request never comes back";
+}
+
+TEST(MainControllerTest, RequestDuringAChangeIsDropped) {
+    ModuleWorld w;
+    w.LoadMain();
+    ASSERT_TRUE(w.Settle());
+    w.main().LoadSceneForMode(AppMode::LANDING);
+    w.harness.Step(2);
+    ASSERT_TRUE(w.main().ModuleIsLoading());
+    w.main().LoadSceneForMode(AppMode::ACTIVITY);
+    ASSERT_TRUE(w.Settle());
+    EXPECT_TRUE(w.Loaded("Landing"));
+    EXPECT_FALSE(w.Loaded("Activity"));
+}
+
+TEST(MainControllerTest, SameModeAgainLoadsAFreshModule) {
+    ModuleWorld w;
+    w.LoadMain();
+    ASSERT_TRUE(w.Settle());
+    engine::Handle<app_test::TestModule> first = w.Active();
+    w.main().LoadSceneForMode(AppMode::START);
+    ASSERT_TRUE(w.Settle());
+    EXPECT_FALSE(first) << "the old module went with its scene";
+    EXPECT_EQ(w.Active()->label, "Start");
+    EXPECT_EQ(w.journal.cleanups, Names{"Start"});
+    EXPECT_EQ(w.journal.postStarts, (Names{"Start", "Start"}));
+}
+
+TEST(MainControllerTest, NoneModeIsAnErrorAndChangesNothing) {
+    ModuleWorld w;
+    w.LoadMain();
+    ASSERT_TRUE(w.Settle());
+    w.main().LoadSceneForMode(AppMode::NONE);
+    EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Error, "No scene for app mode 0"));
+    EXPECT_EQ(MainModel::Instance().CurrentMode(), AppMode::START);
+    EXPECT_FALSE(w.main().ModuleIsLoading());
+}
+
+TEST(MainControllerTest, ModuleOpenedAloneFallsBackToTheMainSceneWithoutPostStart) {
+    ModuleWorld w;
+    w.harness.engine().scenes().LoadSceneNow("Activity", engine::LoadSceneMode::Single);
+    w.harness.Step(3);
+    EXPECT_TRUE(w.Loaded("MainScene"));
+    EXPECT_FALSE(w.Loaded("Activity"));
+    EXPECT_TRUE(w.journal.postStarts.empty());
+    EXPECT_EQ(w.journal.cleanups, Names{"Activity"}) << "cleanup runs, doing nothing";
+}
+
+TEST(MainControllerTest, UnloadingAModuleWhoseSequencePlaysStopsAllAudio) {
+    ModuleWorld w;
+    w.playSequenceIn = "Start";
+    w.AddClip("VO/other", 5.0);
+    w.LoadMain();
+    ASSERT_TRUE(w.Settle());
+    w.harness.Step();
+    ASSERT_TRUE(w.Active()->sequence() && w.Active()->sequence()->IsPlaying());
+    app::AudioController::PlayResource("VO/other");
+    ASSERT_EQ(w.PlayingCount(), 2);
+    w.events.clear();
+    w.main().LoadSceneForMode(AppMode::LANDING);
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.PlayingCount(), 0);
+    EXPECT_EQ(w.Count("end"), 2) << "both clips were stopped";
+}
+
+TEST(MainControllerTest, PressAfterTheModuleIsCleanedUpDoesNotReachIt) {
+    ModuleWorld w;
+    w.LoadMain();
+    ASSERT_TRUE(w.Settle());
+    app::HUDController& hud = *app::HUDController::Instance;
+    hud.m_homeButton->onClick.Invoke();
+    ASSERT_EQ(w.journal.presses, Names{"Start 4"});
+
+    w.main().LoadSceneForMode(AppMode::LANDING);
+    engine::Handle<app_test::TestModule> leaving = w.Active();
+    while (w.main().ActiveModule())
+        w.harness.Step();
+    ASSERT_TRUE(leaving) << "cleaned up, its scene not yet unloaded";
+    hud.m_homeButton->onClick.Invoke();
+    EXPECT_EQ(w.journal.presses, Names{"Start 4"});
+    ASSERT_TRUE(w.Settle());
+    hud.m_homeButton->onClick.Invoke();
+    EXPECT_EQ(w.journal.presses, (Names{"Start 4", "Landing 4"}));
+}
+
+TEST(MainControllerTest, AboutPanelStartsHiddenAndOpensAndCloses) {
+    ModuleWorld w;
+    w.LoadMain();
+    w.harness.Step();
+    app::AboutScreen& about = *w.main().m_aboutScreen;
+    EXPECT_FALSE(about.gameObject().activeSelf());
+    EXPECT_TRUE(about.AndroidLinks->activeSelf());
+    for (int round = 0; round < 2; ++round) {
+        w.main().ShowAboutScreen();
+        EXPECT_TRUE(about.gameObject().activeInHierarchy());
+        EXPECT_TRUE(about.AndroidLinks->activeInHierarchy());
+        about.backButton->onClick.Invoke();
+        EXPECT_FALSE(about.gameObject().activeSelf());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "app/screens/LandingController.h"
+
+#include "app/audio/AudioController.h"
+#include "app/screens/DevicePermissions.h"
+#include "app/screens/RecentPhotos.h"
+#include "app/screens/RecentThumb.h"
+#include "app/screens/ScreenButtons.h"
+#include "app/shell/HUDController.h"
+#include "app/shell/MainController.h"
+#include "app/shell/MainModel.h"
+#include "app/shell/TextureStore.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/ReferenceVisitor.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/gallery/GalleryBridge.h"
+
+namespace app {
+
+namespace {
+
+engine::PreferenceStore& Prefs(engine::Engine& engine) {
+    return engine.GetService<engine::Preferences>().store();
+}
+
+void OpenActivity(const std::shared_ptr<engine::Texture>& photo) {
+    MainModel::Instance().SetActivePhoto(photo);
+    if (MainController::Instance)
+        MainController::Instance->LoadSceneForMode(AppMode::ACTIVITY);
+}
+
+}  // namespace
+
+void LandingController::OnEnable() {
+    imagePicked_.Hold(engine()->GetService<platform::GalleryBridge>().imagePicked.Subscribe(
+        [self = engine::Handle<LandingController>(this)](std::shared_ptr<engine::Texture> img,
+                                                         std::string path) {
+            if (self)
+                self->ImagePicked(img, path);
+        }));
+}
+
+void LandingController::OnDisable() {
+    imagePicked_.Release();
+}
+
+void LandingController::Start() {
+    if (!CheckForMainScene())
+        return;
+    OpenAboutScreenOnPress(aboutButton.Get());
+    HUDController::Instance->ShowHUDElements(
+        HUDElements::TOP_BAR | HUDElements::MENU,
+        [self = engine::Handle<LandingController>(this)](HUDElements button) {
+            if (self)
+                self->OnHUDButton(button);
+        });
+    ShowOptions(MakeRecentThumbs());
+    AudioController::PlayResource("VO/app1_pictureselect");
+}
+
+bool LandingController::MakeRecentThumbs() {
+    const std::string list = Prefs(*engine()).GetString(MainModel::Instance().savedImagesKey);
+    bool made = false;
+    for (const std::string& path : RecentPhotos::Newest(list)) {
+        if (std::shared_ptr<engine::Texture> photo = RecentPhotos::Load(path)) {
+            MakeThumb(path, photo);
+            made = true;
+        }
+    }
+    return made;
+}
+
+void LandingController::MakeThumb(const std::string& path,
+                                  const std::shared_ptr<engine::Texture>& photo) {
+    if (!recentThumbTemplate || !recentsContainer)
+        return;
+    engine::GameObject* thumb = engine::Instantiate(
+        *recentThumbTemplate, &recentsContainer->transform(), engine::Placement::KeepLocal);
+    thumb->SetActive(true);
+    if (auto* image = thumb->GetComponentInChildren<engine::RawImage>(true)) {
+        image->texture = photo;
+        if (auto* rect = image->GetComponent<engine::RectTransform>())
+            rect->SetSizeDelta(RecentPhotos::ThumbSize(*photo));
+    }
+    if (auto* recent = thumb->GetComponentInChildren<RecentThumb>(true)) {
+        recent->myPath = path;
+        // The thumbnail lives in this screen's scene; the handle covers the order of teardown.
+        (void)recent->Click.Subscribe(
+            [self = engine::Handle<LandingController>(this)](const std::string& clicked) {
+                if (self)
+                    self->HandleSelectRecent(clicked);
+            });
+    }
+}
+
+void LandingController::ShowOptions(bool haveRecents) {
+    if (!options)
+        return;
+    engine::Transform& parent = options->transform();
+    const int count = parent.childCount();
+    for (int i = 0; i < count; ++i)
+        parent.GetChild(i)->gameObject().SetActive(haveRecents || i >= count - 1);
+}
+
+void LandingController::OnHUDButton(HUDElements button) {
+    if (button == HUDElements::MENU)
+        Prefs(*engine()).DeleteAll();
+}
+
+void LandingController::HandleSelectPhoto() {
+    AudioController::StopAll(false);
+    DisableButton(aboutButton.Get());
+    platform::Permissions& permissions = CurrentPermissions();
+    if (!permissions.HasPermission(platform::kReadExternalStorage))
+        permissions.RequestPermission(platform::kReadExternalStorage, [](bool) {});
+    if (permissions.HasPermission(platform::kReadExternalStorage))
+        engine()->GetService<platform::GalleryBridge>().OpenPicker();
+}
+
+void LandingController::ImagePicked(const std::shared_ptr<engine::Texture>& img,
+                                    const std::string&) {
+    if (!img)
+        return;
+    // A failed write is logged by the store; the photo is still good to play with.
+    (void)TextureStore::WriteTextureToPrefs(*img);
+    MainModel::Instance().DeleteUnusedImage();
+    OpenActivity(img);
+}
+
+void LandingController::HandleSelectRecent(const std::string& path) {
+    AudioController::StopAll(false);
+    DisableButton(aboutButton.Get());
+    if (std::shared_ptr<engine::Texture> photo = RecentPhotos::Load(path))
+        OpenActivity(photo);
+}
+
+const engine::MethodTable& LandingController::Methods() const {
+    static const engine::MethodTable table =
+        engine::MethodTable(&Component::Methods())
+            .Add("HandleSelectPhoto", &LandingController::HandleSelectPhoto)
+            .Add("OnHUDButton", &LandingController::OnHUDButton);
+    return table;
+}
+
+void LandingController::VisitReferences(engine::ReferenceVisitor& visitor) {
+    ModuleControllerBase::VisitReferences(visitor);
+    visitor(recentsContainer);
+    visitor(recentThumbTemplate);
+    visitor(options);
+    visitor(aboutButton);
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "app/screens/TopicController.h"
+
+#include "app/shell/HUDController.h"
+#include "app/shell/MainController.h"
+#include "app/shell/MainModel.h"
+#include "engine/core/ReferenceVisitor.h"
+#include "engine/ui/RawImage.h"
+
+namespace app {
+
+void TopicController::Start() {
+    if (!CheckForMainScene())
+        return;
+    HUDController::Instance->ShowHUDElements(
+        HUDElements::TOP_BAR | HUDElements::MENU | HUDElements::HOME,
+        [self = engine::Handle<TopicController>(this)](HUDElements button) {
+            if (self)
+                self->OnHUDButton(button);
+        });
+    if (userImage)
+        userImage->texture = MainModel::Instance().ActivePhoto();
+}
+
+void TopicController::OnHUDButton(HUDElements button) {
+    if (button == HUDElements::HOME && MainController::Instance)
+        MainController::Instance->LoadSceneForMode(AppMode::LANDING);
+}
+
+void TopicController::HandleSelectTopic(int topic) {
+    MainModel::Instance().SetCurrentCategory(static_cast<ActivityCategory>(topic));
+    if (MainController::Instance)
+        MainController::Instance->LoadSceneForMode(AppMode::ACTIVITY);
+}
+
+const engine::MethodTable& TopicController::Methods() const {
+    static const engine::MethodTable table =
+        engine::MethodTable(&Component::Methods())
+            .Add("HandleSelectTopic", &TopicController::HandleSelectTopic)
+            .Add("OnHUDButton", &TopicController::OnHUDButton);
+    return table;
+}
+
+void TopicController::VisitReferences(engine::ReferenceVisitor& visitor) {
+    visitor(userImage);
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/shell/HUDElements.h"
+#include "app/shell/ModuleControllerBase.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class RawImage;
+}
+
+namespace app {
+
+// The topic screen: the active photo on show, and a choice of sticker category before the
+// activity screen opens. No app mode leads here; a scene that carries it is loaded as a module.
+class TopicController : public ModuleControllerBase {
+    ENGINE_COMPONENT(TopicController)
+
+  public:
+    // Not played by this screen.
+    engine::AudioClipPtr voClip;
+    engine::Handle<engine::RawImage> userImage;
+
+    // The heads-up bar's home button goes back to the landing screen.
+    void OnHUDButton(HUDElements button);
+    // topic is an ActivityCategory number, 1 to 4.
+    void HandleSelectTopic(int topic);
+
+    const engine::MethodTable& Methods() const override;
+    void VisitReferences(engine::ReferenceVisitor& visitor) override;
+
+  protected:
+    void Start() override;
+};
+
+}  // namespace app

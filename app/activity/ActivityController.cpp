@@ -1,0 +1,280 @@
+#include "app/activity/ActivityController.h"
+
+#include "app/activity/SceneObjects.h"
+#include "app/audio/AudioController.h"
+#include "app/photo/PinchScaleImage.h"
+#include "app/shell/HUDController.h"
+#include "app/shell/InactivityDetection.h"
+#include "app/shell/MainModel.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ReferenceVisitor.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+
+namespace app {
+using namespace scene_objects;
+
+void ActivityController::OnEnable() {
+    engine::Handle<ActivityController> self(this);
+    audioStartConnection = AudioController::audioStart.Subscribe([self] {
+        if (ActivityController* controller = self.Get())
+            controller->HandleAudioStart();
+    });
+    InactivityDetection::Instance().inactivityDuration = 15.0f;
+}
+
+void ActivityController::OnDisable() {
+    audioStartConnection.Release();
+}
+
+void ActivityController::Start() {
+    RecordPromptAreaPositions();
+    if (CheckForMainScene()) {
+        engine::Handle<ActivityController> self(this);
+        HUDController::Instance->ShowHUDElements(
+            HUDElements::TOP_BAR | HUDElements::MENU | HUDElements::HOME,
+            [self](HUDElements button) {
+                if (ActivityController* controller = self.Get())
+                    controller->OnHUDButton(button);
+            });
+    }
+    VOTriggered.clear();
+    ShowActivePhoto();
+    currentPromptIndex = 0;
+    firstSticker = true;
+    initView();
+    InitPreview();
+}
+
+void ActivityController::RecordPromptAreaPositions() {
+    const float dotsY = WorldPosition(progressDotsContainer.Get()).y;
+    talkDotsPos = {0.0f, dotsY, 90.0f};
+    decDotsPos = {0.3f, dotsY, 90.0f};
+    playDotsPos = {-0.3f, dotsY, 90.0f};
+    topEdge = WorldPosition(bottomPromptArea.Get());
+    topEdgeDraw = WorldPosition(drawArea.Get());
+    bottomEdge = WorldPosition(bottomEdgeGO.Get());
+    blackbarpos = WorldPosition(blackbar.Get());
+    initPromptAreaPos = topEdge;
+    arrowBarCurrPos = topEdge;
+}
+
+void ActivityController::ShowActivePhoto() {
+    const std::shared_ptr<engine::Texture>& photo = MainModel::Instance().ActivePhoto();
+    engine::RawImage* image = userImage.Get();
+    if (!photo || !image)
+        return;
+    image->texture = photo;
+    SizePhotoToScreen(*photo);
+    if (engine::GameObject* object = imgObject.Get()) {
+        PinchScaleImage settings;
+        settings.DoubleTapToReset = true;
+        settings.MinMaxScale = {0.5f, 2.0f};
+        object->AddComponent<PinchScaleImage>(settings);
+        if (auto* graphic = object->GetComponent<engine::Graphic>())
+            graphic->raycastTarget = true;
+    }
+}
+
+void ActivityController::SizePhotoToScreen(const engine::Texture& photo) {
+    const auto& screen = engine()->GetService<engine::Screen>();
+    const float width = static_cast<float>(screen.width);
+    const float height = static_cast<float>(screen.height);
+    const float ratio = static_cast<float>(photo.height()) / static_cast<float>(photo.width());
+    const engine::Vector2 size = height >= width ? engine::Vector2{width, width * ratio}
+                                                 : engine::Vector2{height / ratio, height};
+    if (engine::RectTransform* rect = userImage->rectTransform())
+        rect->SetSizeDelta(size);
+}
+
+void ActivityController::initView() {
+    topEdge = initPromptAreaPos;
+    arrowBarCurrPos = initPromptAreaPos;
+    SetDrawPadEnabled(false);
+    SetShown(activitySelectionMenu.Get(), true);
+    for (const Object* panel : {&previewContainer,
+                                &drawArea,
+                                &bottomPromptArea,
+                                &bottomPromptButtons,
+                                &decorateOption,
+                                &stickerBG,
+                                &stickerMenu,
+                                &stickerCategoryMenu,
+                                &playStickerCanvas,
+                                &saveImagePopActivity,
+                                &saveImagePopup,
+                                &saveImagePopup2,
+                                &saveImageSuccess,
+                                &saveImageButton,
+                                &chatTutorialImage,
+                                &rotate_icon,
+                                &trashcan,
+                                &playStickerMenu,
+                                &playModeInstructions,
+                                &playModeInstructions2,
+                                &playModeInstructions3,
+                                &playModePrompt,
+                                &playComplete}) {
+        SetShown(panel->Get(), false);
+    }
+    DestroyChildrenExceptTrash(userImage ? &userImage->gameObject() : nullptr);
+}
+
+void ActivityController::InitPreview() {
+    initView();
+    if (titleText)
+        titleText->text = "PHOTO PREVIEW";
+    SetShown(previewContainer.Get(), true);
+    SetShown(activitySelectionMenu.Get(), false);
+}
+
+void ActivityController::RotateImage() {
+    if (engine::RawImage* image = userImage.Get())
+        image->transform().Rotate({0.0f, 0.0f, -90.0f});
+}
+
+void ActivityController::GoToActivity() {
+    SetShown(previewContainer.Get(), false);
+    if (engine::GameObject* object = imgObject.Get()) {
+        if (auto* zoom = object->GetComponent<PinchScaleImage>()) {
+            zoom->SetEnabled(false);
+            engine()->Destroy(zoom);
+        }
+    }
+    initView();
+    initTutorial();
+}
+
+void ActivityController::initTutorial() {
+    if (titleText)
+        titleText->text = "PHOTO PLAY!";
+    SetShown(chatTutorialImage.Get(), true);
+    AudioController::PlayResource("VO/app1_activityselect");
+}
+
+void ActivityController::advanceTutorial() {
+    SetShown(chatTutorialImage.Get(), false);
+}
+
+void ActivityController::HandleAudioStart() {
+    AudioController::StopAll(false);
+}
+
+void ActivityController::Update() {
+    ModuleControllerBase::Update();
+    if (currMode == 1)
+        SetShown(saveImageButton.Get(), imageChanged);
+    const engine::GameObject* preview = previewContainer.Get();
+    if ((preview && preview->activeInHierarchy()) || showPinchIcon)
+        DetectPinch();
+}
+
+void ActivityController::DetectPinch() {
+    const auto& input = engine()->GetService<engine::Input>();
+    // The first finger also holds the primary button, so a second finger must not count.
+    const int touches = input.touchCount();
+    const bool oneFinger = touches == 1 || (touches == 0 && input.GetMouseButton(0));
+    if (!oneFinger)
+        return;
+    SetShown(pinch_icon.Get(), false);
+    if (currMode == 1) {
+        SetShown(rotate_icon.Get(), false);
+        firstSticker = false;
+    }
+}
+
+engine::Component* ActivityController::DrawPad() const {
+    const engine::GameObject* canvas = paintCanvas.Get();
+    if (!canvas)
+        return nullptr;
+    for (const auto& component : canvas->components()) {
+        if (component->TypeName() == "EP_DrawPad")
+            return component.get();
+    }
+    return nullptr;
+}
+
+void ActivityController::SetDrawPadEnabled(bool enabled) {
+    if (engine::Component* pad = DrawPad())
+        pad->SetEnabled(enabled);
+}
+
+void ActivityController::HiddenItemTapped(engine::Graphic*) {
+    // Hide and seek is the only listener; with no game running a tap finds nothing.
+}
+
+const engine::MethodTable& ActivityController::Methods() const {
+    static const engine::MethodTable table =
+        engine::MethodTable(&Component::Methods())
+            .Add("RotateImage", &ActivityController::RotateImage)
+            .Add("GoToActivity", &ActivityController::GoToActivity)
+            .Add("advanceTutorial", &ActivityController::advanceTutorial)
+            .Add("DoTalkMode", &ActivityController::DoTalkMode)
+            .Add("getScrollDirection", &ActivityController::getScrollDirection)
+            .Add("advanceChat", &ActivityController::advanceChat)
+            .Add("handleArrowClick", &ActivityController::handleArrowClick)
+            .Add("stopChat", &ActivityController::stopChat)
+            .Add("CloseChat", &ActivityController::CloseChat)
+            .Add("showExitPopup", &ActivityController::showExitPopup)
+            .Add("ConfirmChangeActivity", &ActivityController::ConfirmChangeActivity)
+            .Add("exitDecorate", &ActivityController::exitDecorate)
+            .Add("GoToLanding", &ActivityController::GoToLanding)
+            .Add("ClearPopUps", &ActivityController::ClearPopUps)
+            .Add("HandleSaveConfirmAction", &ActivityController::HandleSaveConfirmAction)
+            .Add("HiddenItemTapped", &ActivityController::HiddenItemTapped);
+    return table;
+}
+
+void ActivityController::VisitReferences(engine::ReferenceVisitor& visitor) {
+    visitor(titleText);
+    visitor(userImage);
+    visitor(bottomPromptText);
+    for (Object* object : {&imgObject,
+                           &previewContainer,
+                           &pinch_icon,
+                           &rotate_icon,
+                           &activitySelectionMenu,
+                           &chatTutorialImage,
+                           &exitActivityPopup,
+                           &saveImagePopActivity,
+                           &saveImagePopup,
+                           &saveImagePopup2,
+                           &saveImageSuccess,
+                           &saveImageButton,
+                           &bottomPromptArea,
+                           &bottomPromptButtons,
+                           &advanceChatButton,
+                           &blackbar,
+                           &bottomEdgeGO,
+                           &drawHiddenGO,
+                           &progressDotsContainer,
+                           &drawArea,
+                           &paintCanvas,
+                           &paintTools,
+                           &penBtn,
+                           &decorateOption,
+                           &stickerCategoryMenu,
+                           &stickerMenu,
+                           &stickerBG,
+                           &stickerLayer,
+                           &trashcan,
+                           &playStickerCanvas,
+                           &playStickerMenu,
+                           &playModeInstructions,
+                           &playModeInstructions2,
+                           &playModeInstructions3,
+                           &playModePrompt,
+                           &playComplete,
+                           &sparkle,
+                           &confetti,
+                           &contentContainer,
+                           &activityPressed,
+                           &categoryPressed,
+                           &bottomArea}) {
+        visitor(*object);
+    }
+}
+
+}  // namespace app

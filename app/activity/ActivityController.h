@@ -1,0 +1,164 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/activity/LetsChatInteraction.h"
+#include "app/shell/AppEnums.h"
+#include "app/shell/HUDElements.h"
+#include "app/shell/ModuleControllerBase.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+
+// The activity screen: the photo on its preview, the activity menu, and the prompt area the
+// activities share. Every control of the activity scene calls one of its public operations.
+// Set-up, view reset and the per-frame work live in ActivityController.cpp, the prompt area
+// in ActivityTalk.cpp, the menu and leaving in ActivityMenu.cpp.
+// The scene builds it in place; it holds a live subscription, so it is never copied.
+class ActivityController : public ModuleControllerBase {
+    ENGINE_COMPONENT_NOT_COPYABLE(ActivityController)
+
+  public:
+    using LetsChatInteraction = app::LetsChatInteraction;
+    using LetsChatInteractionList = app::LetsChatInteractionList;
+    template <typename T>
+    using Ref = engine::Handle<T>;
+    using Object = engine::Handle<engine::GameObject>;
+
+    // The mode machine: activity in progress and activity being entered (0 talk, 1 decorate,
+    // 2 play; nextMode -1 leaves for landing after the save question), and the prompt family.
+    int currMode = 0;
+    int nextMode = 0;
+    ChatMode chatMode = ChatMode::TALK;
+    bool imageChanged = false;
+
+    // Scene references.
+    Ref<engine::Text> titleText;
+    Ref<engine::RawImage> userImage;
+    Object imgObject, previewContainer, pinch_icon, rotate_icon;
+    Object activitySelectionMenu, chatTutorialImage;
+    Object exitActivityPopup, saveImagePopActivity, saveImagePopup, saveImagePopup2,
+        saveImageSuccess, saveImageButton;
+    Object bottomPromptArea, bottomPromptButtons, advanceChatButton, blackbar, bottomEdgeGO,
+        drawHiddenGO, progressDotsContainer;
+    Ref<engine::Text> bottomPromptText;
+    std::shared_ptr<engine::Sprite> circleWhite, circleOutline;
+    Object drawArea, paintCanvas, paintTools, penBtn, decorateOption;
+    Object stickerCategoryMenu, stickerMenu, stickerBG, stickerLayer, trashcan;
+    Object playStickerCanvas, playStickerMenu, playModeInstructions, playModeInstructions2,
+        playModeInstructions3, playModePrompt, playComplete, sparkle, confetti;
+    Object contentContainer;
+
+    // Preview and tutorial.
+    void RotateImage();
+    void GoToActivity();
+    void advanceTutorial();
+
+    // Talk and the prompt area.
+    void DoTalkMode();
+    void startChat(int id, bool restart);
+    void getScrollDirection();
+    void advanceChat();
+    void handleArrowClick();
+    void stopChat();
+    void CloseChat();
+
+    // Activity menu and leaving.
+    void showExitPopup();
+    void ConfirmChangeActivity();
+    void exitDecorate();
+    void GoToLanding();
+    void ClearPopUps();
+    // The answer to the save question on leaving: keep imageChanged as the answer.
+    void HandleSaveConfirmAction(bool save);
+    // The photo and play stickers report taps; outside a game there is nothing to find.
+    void HiddenItemTapped(engine::Graphic* image);
+
+    // Read-outs for the scene's tests and scripts.
+    const std::vector<std::string>& CurrentPrompts() const { return currentPrompts; }
+    int CurrentPromptIndex() const { return currentPromptIndex; }
+    int PromptGroupIndex() const { return promptGroupIndex; }
+    bool Chatting() const { return chatting; }
+    engine::GameObject* ActivityPressed() const { return activityPressed.Get(); }
+    engine::Vector3 ArrowBarCurrPos() const { return arrowBarCurrPos; }
+    engine::Vector3 BottomEdge() const { return bottomEdge; }
+    engine::Vector3 InitPromptAreaPos() const { return initPromptAreaPos; }
+
+    const engine::MethodTable& Methods() const override;
+    void VisitReferences(engine::ReferenceVisitor& visitor) override;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    // Set-up and view.
+    void RecordPromptAreaPositions();
+    void ShowActivePhoto();
+    void SizePhotoToScreen(const engine::Texture& photo);
+    void initView();
+    void InitPreview();
+    void initTutorial();
+    void HandleAudioStart();
+    void DetectPinch();
+    void SetDrawPadEnabled(bool enabled);
+    engine::Component* DrawPad() const;
+
+    // Prompt area.
+    void LoadChatList(const std::string& resource);
+    void ShowPrompt(int index);
+    void LayOutDots();
+    void ChooseBottomArea();
+    bool PromptAreaOpen() const;
+    void TurnBlackbar();
+    void UpdateDots();
+
+    // Menu and leaving.
+    void updateActivityMenu();
+    void GoToClickedActivity();
+    void EnterActivityOf(std::string_view buttonName);
+    void ClearStickers();
+    // Decorate and play are entered here once they exist; until then the request is logged.
+    void EnterDecorate();
+    void EnterPlay();
+    void OnHUDButton(HUDElements button);
+    engine::Task DoLeaveActivity(AppMode nextScreen);
+    void LogActivityEvent(int mode, std::string_view parameter);
+
+    bool continueDecorate = false;
+    bool firstSticker = false;
+    bool showPinchIcon = false;
+    bool chatting = false;
+    std::vector<std::string> currentPrompts;
+    int currentPromptIndex = 0;
+    int promptGroupIndex = 1;
+    int chatSetNum = 2;
+    LetsChatInteractionList chatList;
+    int currentStickerPlayRound = 0;
+    bool seekTimerOn = false;
+    float seekTime = 60.0f;
+    std::map<std::string, bool> VOTriggered;
+    Object activityPressed;
+    Object categoryPressed;
+    Object bottomArea;
+    bool bottomPromptHiding = false;
+    bool arrowClicked = false;
+    engine::Vector3 mousePosStart;
+    engine::Vector3 arrowBarCurrPos, topEdge, topEdgeDraw, bottomEdge, initPromptAreaPos,
+        blackbarpos;
+    engine::Vector3 talkDotsPos, decDotsPos, playDotsPos;
+    engine::ScopedConnection audioStartConnection;
+};
+
+}  // namespace app

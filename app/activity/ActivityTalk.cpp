@@ -1,0 +1,232 @@
+#include <cmath>
+
+#include "app/activity/ActivityController.h"
+#include "app/activity/SceneObjects.h"
+#include "app/audio/AudioController.h"
+#include "app/shell/Analytics.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiImage.h"
+
+namespace app {
+using namespace scene_objects;
+
+namespace {
+
+engine::UiImage* DotImage(engine::GameObject* container, int index) {
+    engine::GameObject* dot = ChildOf(container, index);
+    return dot ? dot->GetComponent<engine::UiImage>() : nullptr;
+}
+
+}  // namespace
+
+void ActivityController::DoTalkMode() {
+    initView();
+    nextMode = 0;
+    updateActivityMenu();
+    SetShown(saveImageButton.Get(), false);
+    if (currMode == 1) {
+        SetShown(saveImagePopActivity.Get(), true);
+        AudioController::PlayResource("VO/app1_save_alt");
+    } else {
+        if (titleText)
+            titleText->text = "LET'S TALK!";
+        SetShown(bottomPromptButtons.Get(), true);
+        SetShown(bottomPromptArea.Get(), true);
+        SetShown(chatTutorialImage.Get(), false);
+        AudioController::PlayResource("VO/app1_talkactivity");
+        chatMode = ChatMode::TALK;
+        const bool unfinished = !currentPrompts.empty() &&
+                                currentPromptIndex < static_cast<int>(currentPrompts.size()) - 1;
+        if (unfinished && !chatList.interactions.empty()) {
+            startChat(chatList.interactions.front().id, false);
+        } else {
+            LoadChatList("chat_talk_set" + std::to_string(promptGroupIndex));
+            promptGroupIndex = promptGroupIndex == 3 ? 1 : promptGroupIndex + 1;
+            if (!chatList.interactions.empty())
+                startChat(chatList.interactions.front().id, true);
+        }
+        currMode = 0;
+    }
+    LogActivityEvent(0, "start");
+}
+
+void ActivityController::LoadChatList(const std::string& resource) {
+    chatList = {};
+    auto text = engine()->GetService<engine::Resources>().LoadTextAsset(resource);
+    if (!text) {
+        engine::Log::Error("Chat prompts not found: " + resource);
+        return;
+    }
+    auto list = engine::ReadJsonRecord<LetsChatInteractionList>(text->text);
+    if (!list) {
+        engine::Log::Error("Chat prompts " + resource + " unreadable: " + list.ErrorMessage());
+        return;
+    }
+    chatList = std::move(*list);
+}
+
+void ActivityController::startChat(int id, bool restart) {
+    ChooseBottomArea();
+    if (!(WorldPosition(blackbar.Get()) == blackbarpos)) {
+        PlaceAt(bottomPromptArea.Get(), initPromptAreaPos);
+        arrowBarCurrPos = initPromptAreaPos;
+        TurnBlackbar();
+    }
+    SetDrawPadEnabled(false);
+    const auto& sets = chatList.interactions;
+    if (id < 0 || id >= static_cast<int>(sets.size()) ||
+        sets[static_cast<std::size_t>(id)].prompts.empty()) {
+        engine::Log::Error("Chat prompt set " + std::to_string(id) + " has no prompts");
+        return;
+    }
+    chatting = true;
+    currentPrompts = sets[static_cast<std::size_t>(id)].prompts;
+    SetShown(bottomPromptButtons.Get(), true);
+    SetShown(bottomPromptArea.Get(), true);
+    SetShown(advanceChatButton.Get(), true);
+    LayOutDots();
+    if (restart)
+        currentPromptIndex = 0;
+    ShowPrompt(currentPromptIndex);
+    SetShown(progressDotsContainer.Get(), true);
+    UpdateDots();
+    SetShown(activitySelectionMenu.Get(), true);
+}
+
+void ActivityController::ShowPrompt(int index) {
+    if (bottomPromptText && index >= 0 && index < static_cast<int>(currentPrompts.size()))
+        bottomPromptText->text = currentPrompts[static_cast<std::size_t>(index)];
+}
+
+void ActivityController::LayOutDots() {
+    engine::GameObject* dots = progressDotsContainer.Get();
+    if (!dots)
+        return;
+    auto showDots = [dots](int from, int to, bool shown) {
+        for (int i = from; i <= to; ++i)
+            SetShown(ChildOf(dots, i), shown);
+    };
+    switch (chatMode) {
+        case ChatMode::TALK:
+            PlaceAt(dots, talkDotsPos);
+            showDots(3, 4, true);
+            showDots(5, 6, false);
+            break;
+        case ChatMode::GAME:
+            PlaceAt(dots, playDotsPos);
+            showDots(3, 6, true);
+            break;
+        case ChatMode::STICKERS:
+        case ChatMode::DRAW:
+            PlaceAt(dots, decDotsPos);
+            showDots(3, 6, false);
+            break;
+    }
+}
+
+void ActivityController::UpdateDots() {
+    if (currentPromptIndex >= static_cast<int>(currentPrompts.size()))
+        return;
+    engine::GameObject* dots = progressDotsContainer.Get();
+    if (!dots)
+        return;
+    const int count = static_cast<int>(dots->children().size());
+    for (int i = 0; i < count && i <= currentPromptIndex; ++i) {
+        engine::UiImage* dot = DotImage(dots, i);
+        if (dot && dot->sprite == circleOutline) {
+            dot->sprite = circleWhite;
+        } else if (engine::UiImage* next = DotImage(dots, i + 1 < count ? i + 1 : i)) {
+            next->sprite = circleOutline;
+        }
+    }
+}
+
+void ActivityController::getScrollDirection() {
+    const engine::Vector2 p = engine()->GetService<engine::Input>().mousePosition();
+    mousePosStart = {p.x, p.y, 0.0f};
+}
+
+void ActivityController::advanceChat() {
+    const engine::Vector2 p = engine()->GetService<engine::Input>().mousePosition();
+    const float d = mousePosStart.x - p.x;
+    if (d > 0.0f || arrowClicked) {
+        if (!chatting)
+            return;
+        ++currentPromptIndex;
+        const int n = static_cast<int>(currentPrompts.size());
+        if (currentPromptIndex == n && currMode == 1) {
+            EnterDecorate();
+        } else if (currentPromptIndex < n - 1) {
+            ShowPrompt(currentPromptIndex);
+            UpdateDots();
+        } else {
+            ShowPrompt(n - 1);
+            if (currMode != 1)
+                SetShown(advanceChatButton.Get(), false);
+            AudioController::PlayResource("SFX/app1_promptcomplete");
+            UpdateDots();
+            currentPromptIndex = n - 1;
+        }
+        arrowClicked = false;
+    } else if (d < 0.0f) {
+        if (currentPromptIndex - 1 >= 0) {
+            --currentPromptIndex;
+            ShowPrompt(currentPromptIndex);
+        }
+        UpdateDots();
+    }
+}
+
+void ActivityController::handleArrowClick() {
+    arrowClicked = true;
+    advanceChat();
+}
+
+void ActivityController::stopChat() {
+    chatting = false;
+    SetShown(bottomPromptArea.Get(), bottomPromptHiding);
+    bottomPromptHiding = !bottomPromptHiding;
+    SetShown(activitySelectionMenu.Get(), true);
+}
+
+void ActivityController::ChooseBottomArea() {
+    const engine::GameObject* area = bottomPromptArea.Get();
+    if (area && area->activeInHierarchy()) {
+        bottomArea = bottomPromptArea;
+        topEdge = initPromptAreaPos;
+    } else {
+        bottomArea = drawArea;
+        topEdge = topEdgeDraw;
+    }
+}
+
+bool ActivityController::PromptAreaOpen() const {
+    // The layout puts the open prompt area's centre at world y -3; nearbyint rounds halves
+    // to even.
+    return arrowBarCurrPos == topEdge || arrowBarCurrPos == topEdgeDraw ||
+           std::nearbyint(arrowBarCurrPos.y) == -3.0f;
+}
+
+void ActivityController::CloseChat() {
+    ChooseBottomArea();
+    const bool open = PromptAreaOpen();
+    arrowBarCurrPos = open ? bottomEdge : topEdge;
+    PlaceAt(bottomArea.Get(), arrowBarCurrPos);
+    SetShown(progressDotsContainer.Get(), !open);
+    SetShown(ChildOf(bottomPromptButtons.Get(), 1), !open);
+    SetShown(drawHiddenGO.Get(), !open);
+    TurnBlackbar();
+    if (!open)
+        topEdge = WorldPosition(bottomPromptArea.Get());
+}
+
+void ActivityController::TurnBlackbar() {
+    if (engine::GameObject* bar = blackbar.Get())
+        bar->transform().Rotate({180.0f, 0.0f, 0.0f});
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#include "app/scenes/AppScenes.h"
+
+#include "app/scenes/SceneBuilders.h"
+#include "app/shell/AppSettings.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/Preferences.h"
+
+namespace app {
+
+void RegisterAppScenes(engine::Engine& engine, const AppConfig& config) {
+    if (!config.dataFolder.empty()) {
+        engine::DataPaths::Instance().SetPersistentDataPath(config.dataFolder);
+        engine.GetService<engine::Preferences>().OpenIn(config.dataFolder);
+    }
+    engine.GetService<AppSettings>().SetConfig(config);
+
+    auto& scenes = engine.scenes();
+    scenes.RegisterBuilder("Splash", BuildSplashScene);
+    scenes.RegisterBuilder("Init", BuildInitScene);
+    scenes.RegisterBuilder("MainScene", BuildMainScene);
+    // Module scenes registered later under the same names replace these.
+    scenes.RegisterBuilder("Start", BuildPlaceholderStart);
+    scenes.RegisterBuilder("Landing", BuildPlaceholderLanding);
+    scenes.RegisterBuilder("Activity", BuildPlaceholderActivity);
+}
+
+}  // namespace app

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/scenes/AppScenes.h"
+#include "app/shell/AppConfig.h"
+#include "app/shell/HUDController.h"
+#include "app/shell/InactivityDetection.h"
+#include "app/shell/MainController.h"
+#include "app/shell/MainModel.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/ui/Button.h"
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/EngineHarness.h"
+
+namespace {
+
+class AppScenesTest : public ::testing::Test {
+  protected:
+    AppScenesTest() : previousData_(engine::DataPaths::Instance().PersistentDataPath()) {
+        app::AppConfig config;
+        config.dataFolder = data.Path();
+        app::RegisterAppScenes(h.engine(), config);
+    }
+    ~AppScenesTest() override {
+        engine::DataPaths::Instance().SetPersistentDataPath(previousData_);
+    }
+
+    // Steps until the named module scene is loaded and registered, or gives up.
+    bool RunUntilModule(const char* scene, double maxSeconds = 15.0) {
+        const double end = h.engine().time().time + maxSeconds;
+        while (h.engine().time().time < end) {
+            h.Step();
+            auto& main = app::MainController::Instance;
+            if (h.engine().scenes().GetSceneByName(scene) && main && main->ActiveModule() &&
+                !main->ModuleIsLoading())
+                return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return false;
+    }
+    engine::GameObject* Active(const char* name) { return h.engine().FindActiveObject(name); }
+    void Click(const char* name) {
+        engine::GameObject* object = Active(name);
+        ASSERT_NE(object, nullptr) << name;
+        object->GetComponent<engine::Button>()->onClick.Invoke();
+    }
+
+    testing_support::EngineHarness h;
+    engine::test::TempFolder data;
+
+  private:
+    std::filesystem::path previousData_;
+};
+
+TEST_F(AppScenesTest, SplashLeadsThroughInitToTheMainSceneAndTheStartModule) {
+    h.engine().scenes().LoadSceneNow("Splash", engine::LoadSceneMode::Single);
+    h.RunFor(4.9);
+    EXPECT_NE(h.engine().scenes().GetSceneByName("Splash"), nullptr)
+        << "delay, pause and fade take 5 s";
+    ASSERT_TRUE(RunUntilModule("Start"));
+    EXPECT_EQ(h.engine().scenes().GetSceneByName("Splash"), nullptr);
+    EXPECT_EQ(h.engine().scenes().GetSceneByName("Init"), nullptr);
+    EXPECT_EQ(h.engine().scenes().activeScene()->name(), "MainScene");
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Info, "Enabling data collection."));
+
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->transform().position(), engine::Vector3::Zero());
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 5.0f);
+
+    EXPECT_NE(Active("m_topBar"), nullptr);
+    EXPECT_NE(Active("m_menuButton"), nullptr);
+    EXPECT_EQ(Active("m_homeButton"), nullptr);
+    EXPECT_EQ(Active("m_bottomMenu"), nullptr);
+    EXPECT_EQ(Active("m_aboutScreen"), nullptr) << "hidden when the controller starts";
+}
+
+TEST_F(AppScenesTest, AboutPanelOpensFromTheStartModuleAndClosesWithItsBackButton) {
+    h.engine().scenes().LoadSceneNow("MainScene", engine::LoadSceneMode::Single);
+    ASSERT_TRUE(RunUntilModule("Start"));
+    for (int round = 0; round < 2; ++round) {
+        Click("ShowAboutScreen");
+        ASSERT_NE(Active("m_aboutScreen"), nullptr);
+        EXPECT_NE(Active("AndroidLinks"), nullptr);
+        EXPECT_NE(Active("OnHyperlinkButtonEventHandler"), nullptr);
+        Click("HideAboutScreen");
+        EXPECT_EQ(Active("m_aboutScreen"), nullptr);
+    }
+}
+
+TEST_F(AppScenesTest, PlacedAndFirstUseServicesBothLiveInTheMainScene) {
+    h.engine().scenes().LoadSceneNow("MainScene", engine::LoadSceneMode::Single);
+    h.Step();
+    app::MainModel& model = app::MainModel::Instance();
+    EXPECT_EQ(model.gameObject().name(), "Services");
+    app::InactivityDetection& idle = app::InactivityDetection::Instance();
+    EXPECT_EQ(idle.gameObject().name(), "InactivityDetection (Singleton)");
+    EXPECT_EQ(idle.gameObject().scene()->name(), "MainScene");
+}
+
+TEST_F(AppScenesTest, ModulesMoveOnAndTheActivityHomeButtonReturnsToLanding) {
+    h.engine().scenes().LoadSceneNow("MainScene", engine::LoadSceneMode::Single);
+    ASSERT_TRUE(RunUntilModule("Start"));
+    Click("MoveOn");
+    ASSERT_TRUE(RunUntilModule("Landing"));
+    EXPECT_EQ(h.engine().scenes().GetSceneByName("Start"), nullptr);
+    Click("MoveOn");
+    ASSERT_TRUE(RunUntilModule("Activity"));
+    ASSERT_NE(Active("m_homeButton"), nullptr);
+    Click("m_homeButton");
+    ASSERT_TRUE(RunUntilModule("Landing"));
+    EXPECT_EQ(h.engine().scenes().GetSceneByName("Activity"), nullptr);
+}
+
+TEST_F(AppScenesTest, ModuleSceneOpenedAloneBringsUpTheMainScene) {
+    h.engine().scenes().LoadSceneNow("Landing", engine::LoadSceneMode::Single);
+    ASSERT_TRUE(RunUntilModule("Start"));
+    EXPECT_EQ(h.engine().scenes().GetSceneByName("Landing"), nullptr);
+}
+
+}  // namespace

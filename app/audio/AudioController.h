@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "app/shell/Singleton.h"
+#include "app/util/Singleton.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"

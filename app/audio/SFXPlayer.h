@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/shell/Singleton.h"
+#include "app/util/Singleton.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Handle.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/Singleton.h"
+#include "app/util/Singleton.h"
 #include "engine/core/Event.h"
 
 namespace app {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/shell/AppEnums.h"
-#include "app/shell/Singleton.h"
+#include "app/util/Singleton.h"
 #include "app/shell/UserSaveData.h"
 #include "engine/render/Texture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/MainModel.h"
-#include "app/shell/Singleton.h"
+#include "app/util/Singleton.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "tests/support/EngineHarness.h"

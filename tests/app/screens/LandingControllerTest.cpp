@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/screens/LandingController.h"
+#include "app/screens/RecentThumb.h"
+#include "app/shell/TextureStore.h"
+#include "engine/storage/Files.h"
+#include "tests/app/screens/LandingTestScene.h"
+
+namespace app {
+namespace {
+
+using entry_test::EntryWorld;
+using platform::RequestAnswer;
+
+class LandingWorld : public EntryWorld {
+  public:
+    explicit LandingWorld(RequestAnswer answer = RequestAnswer::Grant) : EntryWorld(answer) {
+        Register("Landing", entry_test::BuildLandingTestScene);
+    }
+
+    void Open() { BootInto(AppMode::LANDING); }
+    LandingController& landing() { return *Module<LandingController>(); }
+
+    // A photo file of the app's own (outside the gallery).
+    std::string Photo(const std::string& name, int width = 64, int height = 48) {
+        return entry_test::WritePhoto(data.Path() / "earlier", name, width, height);
+    }
+
+    std::vector<RecentThumb*> Thumbs() {
+        std::vector<RecentThumb*> thumbs;
+        engine::Transform& row = landing().recentsContainer->transform();
+        for (int i = 0; i < row.childCount(); ++i) {
+            if (auto* thumb = row.GetChild(i)->GetComponent<RecentThumb>();
+                thumb && thumb->gameObject().activeInHierarchy())
+                thumbs.push_back(thumb);
+        }
+        return thumbs;
+    }
+    std::vector<std::string> ThumbPaths() {
+        std::vector<std::string> paths;
+        for (RecentThumb* thumb : Thumbs())
+            paths.push_back(thumb->myPath);
+        return paths;
+    }
+    std::vector<std::string> ShownOptions() {
+        std::vector<std::string> shown;
+        engine::Transform& options = landing().options->transform();
+        for (int i = 0; i < options.childCount(); ++i) {
+            if (options.GetChild(i)->gameObject().activeSelf())
+                shown.push_back(options.GetChild(i)->gameObject().name());
+        }
+        return shown;
+    }
+    bool AboutButtonUsable() {
+        return landing().aboutButton->enabled() && landing().aboutButton->interactable;
+    }
+    int StoredPhotoCount() {
+        const auto folder = MainModel::PhotoFolder();
+        if (!std::filesystem::exists(folder))
+            return 0;
+        return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder),
+                                              std::filesystem::directory_iterator()));
+    }
+};
+
+const std::vector<std::string> kNoRecents{"HandleSelectPhoto"};
+const std::vector<std::string> kAllOptions{"recents", "HandleSelectPhoto"};
+
+TEST(LandingControllerTest, RecentPhotosAreTheFirstThreeReadablePathsOfTheList) {
+    struct Case {
+        std::string name;
+        // "{x}" stands for the path of photo x; "{gone}" names no file, "{text}" a text file.
+        std::optional<std::string> list;
+        std::vector<std::string> thumbs;
+    };
+    const Case cases[] = {
+        {"absent", std::nullopt, {}},
+        {"empty", "", {}},
+        {"one", "{a},", {"a"}},
+        {"empty pieces", "{a},,{b},", {"a", "b"}},
+        {"empty pieces are not among the three", "{a},,,{b},,{c},{d},", {"a", "b", "c"}},
+        {"no trailing comma", "{a},{b}", {"a", "b"}},
+        {"leading commas", ",,{c},", {"c"}},
+        {"six entries", "{a},{b},{c},{d},{e},{f},", {"a", "b", "c"}},
+        {"missing files take their place", "{gone},{a},{gone},{b},", {"a"}},
+        {"only missing files", "{gone},{gone},", {}},
+        {"not an image", "{text},{b},", {"b"}},
+    };
+    for (const Case& c : cases) {
+        LandingWorld world;
+        std::map<std::string, std::string> paths;
+        for (const char* photo : {"a", "b", "c", "d", "e", "f"})
+            paths[photo] = world.Photo(std::string(photo) + ".jpg");
+        paths["gone"] = (world.data.Path() / "earlier" / "deleted.jpg").string();
+        paths["text"] = (world.data.Path() / "notes.jpg").string();
+        ASSERT_TRUE(engine::Files::Write(paths["text"], std::string_view("not a picture")).Ok());
+        if (c.list) {
+            std::string list = *c.list;
+            for (const auto& [token, path] : paths) {
+                for (auto at = list.find("{" + token + "}"); at != std::string::npos;
+                     at = list.find("{" + token + "}"))
+                    list.replace(at, token.size() + 2, path);
+            }
+            world.prefs().SetString("SavedImages", list);
+        }
+
+        world.Open();
+        ASSERT_NE(world.Module<LandingController>(), nullptr) << c.name;
+        std::vector<std::string> expected;
+        for (const std::string& token : c.thumbs)
+            expected.push_back(paths[token]);
+        EXPECT_EQ(world.ThumbPaths(), expected) << c.name;
+        EXPECT_EQ(world.ShownOptions(), c.thumbs.empty() ? kNoRecents : kAllOptions) << c.name;
+        EXPECT_TRUE(world.harness.log().Contains("Clip not found: VO/app1_pictureselect"))
+            << c.name;
+        EXPECT_TRUE(world.IsShown("m_menuButton")) << c.name;
+        EXPECT_FALSE(world.IsShown("m_homeButton")) << c.name;
+    }
+}
+
+TEST(LandingControllerTest, ThumbnailsAreLandscapeOnlyForPhotosWiderThanTall) {
+    struct Case {
+        int width, height;
+        engine::Vector2 size;
+    };
+    for (const Case& c : {Case{640, 480, {320, 240}}, Case{480, 640, {240, 320}},
+                          Case{500, 500, {240, 320}}, Case{501, 500, {320, 240}}}) {
+        LandingWorld world;
+        world.prefs().SetString("SavedImages", world.Photo("photo.jpg", c.width, c.height) + ",");
+        world.Open();
+        const std::string label = std::to_string(c.width) + " x " + std::to_string(c.height);
+        auto thumbs = world.Thumbs();
+        ASSERT_EQ(thumbs.size(), 1u) << label;
+        auto* image = thumbs[0]->GetComponent<engine::RawImage>();
+        ASSERT_NE(image->texture, nullptr) << label;
+        EXPECT_EQ(image->texture->width(), c.width) << label;
+        EXPECT_EQ(image->texture->height(), c.height) << label;
+        EXPECT_EQ(image->GetComponent<engine::RectTransform>()->sizeDelta(), c.size) << label;
+    }
+}
+
+TEST(LandingControllerTest, APickedGalleryPhotoIsStoredAndOpensTheActivity) {
+    LandingWorld world;
+    const std::string picked =
+        entry_test::WritePhoto(world.gallery.Path(), "holiday.png", 300, 200);
+    world.Open();
+    world.Tap("HandleSelectPhoto");
+    world.SettleGallery();
+    ASSERT_TRUE(world.bridge().PickerOpen());
+    EXPECT_FALSE(world.AboutButtonUsable());
+
+    world.bridge().PickFile(picked);
+    world.SettleGallery();
+    EXPECT_EQ(world.Mode(), AppMode::ACTIVITY);
+    ASSERT_NE(MainModel::Instance().ActivePhoto(), nullptr);
+    EXPECT_EQ(MainModel::Instance().ActivePhoto()->width(), 300);
+
+    const std::string list = world.prefs().GetString("SavedImages");
+    ASSERT_EQ(MainModel::Instance().filenames.size(), 1u);
+    const std::string stored = TextureStore::PhotoPath(MainModel::Instance().filenames[0]);
+    EXPECT_EQ(list, stored + ",");
+    EXPECT_TRUE(stored.ends_with(".jpg"));
+    auto bytes = engine::Files::ReadBytes(stored);
+    ASSERT_TRUE(bytes.Ok());
+    const std::vector<std::uint8_t> pngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    EXPECT_TRUE(std::equal(pngSignature.begin(), pngSignature.end(), bytes.Value().begin()));
+
+    world.WaitForModuleChange();
+    EXPECT_TRUE(world.ActivityLoaded());
+    // The landing screen is gone and hears the gallery no more.
+    world.bridge().PickFile(picked);
+    world.SettleGallery();
+    EXPECT_EQ(world.prefs().GetString("SavedImages"), list);
+}
+
+TEST(LandingControllerTest, ACancelledPickLeavesTheScreenWithTheAboutButtonDisabled) {
+    LandingWorld world;
+    world.Open();
+    world.Tap("HandleSelectPhoto");
+    world.SettleGallery();
+    ASSERT_TRUE(world.bridge().PickerOpen());
+    world.bridge().CancelPicker();
+    world.SettleGallery();
+    world.harness.Step(5);
+    EXPECT_EQ(world.Mode(), AppMode::LANDING);
+    EXPECT_FALSE(world.ActivityLoaded());
+    EXPECT_EQ(MainModel::Instance().ActivePhoto(), nullptr);
+    EXPECT_FALSE(world.prefs().HasKey("SavedImages"));
+    EXPECT_EQ(world.StoredPhotoCount(), 0);
+    EXPECT_FALSE(world.AboutButtonUsable());
+    EXPECT_NE(world.Module<LandingController>(), nullptr);
+}
+
+TEST(LandingControllerTest, ThePickerOpensOnlyWithTheStoragePermission) {
+    struct Case {
+        std::string name;
+        RequestAnswer answer;
+        bool heldBefore;
+        std::vector<std::string> requests;
+        bool pickerOpen;
+    };
+    const std::string read = "android.permission.READ_EXTERNAL_STORAGE";
+    const Case cases[] = {
+        {"refused", RequestAnswer::Refuse, false, {read}, false},
+        {"granted when asked", RequestAnswer::Grant, false, {read}, true},
+        {"held already", RequestAnswer::Refuse, true, {}, true},
+    };
+    for (const Case& c : cases) {
+        LandingWorld world(c.answer);
+        if (c.heldBefore)
+            world.permissions->Grant(read);
+        world.Open();
+        world.Tap("HandleSelectPhoto");
+        world.SettleGallery();
+        EXPECT_EQ(world.permissions->Requests(), c.requests) << c.name;
+        EXPECT_EQ(world.bridge().PickerOpen(), c.pickerOpen) << c.name;
+        EXPECT_EQ(world.Mode(), AppMode::LANDING) << c.name;
+        EXPECT_FALSE(world.AboutButtonUsable()) << c.name;
+    }
+}
+
+TEST(LandingControllerTest, ARecentPhotoOpensTheActivityWithAFreshCopy) {
+    LandingWorld world;
+    const std::string list = world.Photo("older.jpg", 80, 60) + "," + world.Photo("old.jpg") + ",";
+    world.prefs().SetString("SavedImages", list);
+    world.Open();
+    auto thumbs = world.Thumbs();
+    ASSERT_EQ(thumbs.size(), 2u);
+    const auto shown = thumbs[0]->GetComponent<engine::RawImage>()->texture;
+
+    world.Tap("recentThumb");
+    EXPECT_EQ(world.Mode(), AppMode::ACTIVITY);
+    const auto& active = MainModel::Instance().ActivePhoto();
+    ASSERT_NE(active, nullptr);
+    EXPECT_NE(active.get(), shown.get());
+    EXPECT_EQ(active->width(), 80);
+    EXPECT_FALSE(world.AboutButtonUsable());
+    world.WaitForModuleChange();
+    EXPECT_TRUE(world.ActivityLoaded());
+    EXPECT_EQ(world.prefs().GetString("SavedImages"), list);
+    EXPECT_EQ(world.StoredPhotoCount(), 0);
+}
+
+TEST(LandingControllerTest, ARecentPhotoDeletedSinceTheScreenOpenedLeavesTheScreen) {
+    LandingWorld world;
+    const std::string path = world.Photo("soon-gone.jpg");
+    world.prefs().SetString("SavedImages", path + ",");
+    world.Open();
+    ASSERT_EQ(world.Thumbs().size(), 1u);
+    std::filesystem::remove(path);
+
+    world.Tap("recentThumb");
+    world.harness.Step(5);
+    EXPECT_EQ(world.Mode(), AppMode::LANDING);
+    EXPECT_FALSE(world.ActivityLoaded());
+    EXPECT_EQ(MainModel::Instance().ActivePhoto(), nullptr);
+    EXPECT_FALSE(world.AboutButtonUsable());
+}
+
+TEST(LandingControllerTest, TheMenuButtonEmptiesThePreferencesAndTheThumbnailsStay) {
+    LandingWorld world;
+    world.prefs().SetString("SavedImages", world.Photo("a.jpg") + ",");
+    world.prefs().SetInt("InstructionsViewed", 1);
+    world.Open();
+    ASSERT_EQ(world.Thumbs().size(), 1u);
+
+    world.Tap("m_menuButton");
+    EXPECT_FALSE(world.prefs().HasKey("SavedImages"));
+    EXPECT_FALSE(world.prefs().HasKey("InstructionsViewed"));
+    EXPECT_EQ(world.Thumbs().size(), 1u);
+
+    MainController::Instance->LoadSceneForMode(AppMode::LANDING);
+    world.WaitForModuleChange();
+    EXPECT_TRUE(world.Thumbs().empty());
+    EXPECT_EQ(world.ShownOptions(), kNoRecents);
+}
+
+TEST(LandingControllerTest, TheAboutButtonOpensTheAboutScreen) {
+    LandingWorld world;
+    world.Open();
+    world.Tap("aboutButton");
+    EXPECT_TRUE(world.IsShown("m_aboutScreen"));
+}
+
+}  // namespace
+}  // namespace app

@@ -66,6 +66,10 @@ void ActivityController::LoadChatList(const std::string& resource) {
         engine::Log::Error("Chat prompts " + resource + " unreadable: " + list.ErrorMessage());
         return;
     }
+    if (list->interactions.empty()) {
+        engine::Log::Error("Chat prompts " + resource + " hold no prompt set");
+        return;
+    }
     chatList = std::move(*list);
 }
 

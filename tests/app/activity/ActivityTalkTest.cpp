@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/app/activity/ActivityWorld.h"
+
+namespace {
+
+using activity_test::ActivityWorld;
+
+constexpr float kLeft = -200.0f;
+constexpr float kRight = 200.0f;
+
+TEST(TalkMode, EntersWithTheFirstPromptOfSetOneAndFiveDots) {
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    EXPECT_EQ(c.titleText->text, "LET'S TALK!");
+    EXPECT_EQ(w.PromptText(), ActivityWorld::Prompt(1, 1));
+    EXPECT_EQ(w.Dots(), "Woooo");
+    EXPECT_TRUE(w.Shown("bottomPromptArea"));
+    EXPECT_TRUE(w.Shown("advanceChatButton"));
+    EXPECT_FALSE(w.Shown("chatTutorialImage"));
+    EXPECT_TRUE(c.Chatting());
+    EXPECT_EQ(c.currMode, 0);
+    EXPECT_EQ(c.PromptGroupIndex(), 2);
+    EXPECT_EQ(w.Playing(), (std::vector<std::string>{"app1_talkactivity"}));
+    EXPECT_FLOAT_EQ(w.Find("TalkButton")->transform().localScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(w.Find("PlayButton")->transform().localScale().x, 1.0f);
+}
+
+// Moves through the prompts by swipes (negative: left, the next prompt) and the arrow.
+struct DotsCase {
+    std::vector<float> swipes;
+    int index;
+    const char* dots;
+};
+
+class Dots : public ::testing::TestWithParam<DotsCase> {};
+
+TEST_P(Dots, RepaintInPlaceAsThePromptsMove) {
+    const DotsCase& d = GetParam();
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    for (float dx : d.swipes)
+        w.SwipePrompt(dx);
+    EXPECT_EQ(c.CurrentPromptIndex(), d.index);
+    EXPECT_EQ(w.PromptText(), ActivityWorld::Prompt(1, d.index + 1));
+    EXPECT_EQ(w.Dots(), d.dots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Swipes, Dots,
+    ::testing::Values(DotsCase{{kLeft}, 1, "WWooo"}, DotsCase{{kLeft, kLeft, kLeft}, 3, "WWWWo"},
+                      DotsCase{{kLeft, kRight}, 0, "Woooo"},
+                      DotsCase{{kLeft, kLeft, kLeft, kRight}, 2, "WWWoo"},
+                      DotsCase{{kLeft, kLeft, kLeft, kLeft, kRight}, 3, "WWWWW"},
+                      DotsCase{{kRight}, 0, "Woooo"},
+                      DotsCase{{kLeft, kLeft, kLeft, kLeft, kLeft, kLeft}, 4, "WWWWW"}));
+
+TEST(TalkMode, ThePressThatDoesNotMoveChangesNothing) {
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    w.Tap("bottomPromptText");
+    EXPECT_EQ(c.CurrentPromptIndex(), 0);
+    EXPECT_EQ(w.PromptText(), ActivityWorld::Prompt(1, 1));
+}
+
+TEST(TalkMode, TheLastPromptChimesHidesTheArrowAndStays) {
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    for (int i = 0; i < 3; ++i)
+        w.Tap("advanceChatButton");
+    EXPECT_TRUE(w.Shown("advanceChatButton"));
+    w.Tap("advanceChatButton");
+    EXPECT_EQ(w.PromptText(), ActivityWorld::Prompt(1, 5));
+    EXPECT_FALSE(w.Shown("advanceChatButton"));
+    EXPECT_EQ(w.Playing(), (std::vector<std::string>{"app1_promptcomplete"}));
+    app::AudioController::StopAll(false);
+    w.harness.Step();
+    w.SwipePrompt(kLeft);
+    EXPECT_EQ(c.CurrentPromptIndex(), 4);
+    EXPECT_EQ(w.PromptText(), ActivityWorld::Prompt(1, 5));
+    EXPECT_EQ(w.Playing(), (std::vector<std::string>{"app1_promptcomplete"})) << "chimes again";
+}
+
+TEST(TalkMode, SetsCycleOneTwoThreeOne) {
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    for (int expected : {2, 3, 1, 2}) {
+        for (int i = 0; i < 4; ++i)
+            c.handleArrowClick();
+        c.DoTalkMode();
+        EXPECT_EQ(w.PromptText(), ActivityWorld::Prompt(expected, 1));
+        EXPECT_EQ(w.Dots(), "Woooo");
+    }
+}
+
+struct ContinueCase {
+    int leaveAt;  // prompt index on display when talk is entered again
+    int set;
+    int index;
+};
+
+class Continue : public ::testing::TestWithParam<ContinueCase> {};
+
+TEST_P(Continue, AnUnfinishedSetGoesOnWhereItWasLeft) {
+    const ContinueCase& p = GetParam();
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    for (int i = 0; i < p.leaveAt; ++i)
+        c.handleArrowClick();
+    c.stopChat();
+    w.Tap("TalkButton");
+    EXPECT_EQ(c.CurrentPromptIndex(), p.index);
+    EXPECT_EQ(w.PromptText(), ActivityWorld::Prompt(p.set, p.index + 1));
+    EXPECT_TRUE(c.Chatting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompts, Continue,
+                         ::testing::Values(ContinueCase{1, 1, 1}, ContinueCase{3, 1, 3},
+                                           ContinueCase{4, 2, 0}));
+
+TEST(TalkMode, StopChatHidesAndShowsTheAreaInTurn) {
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    const bool expected[] = {false, true, false};
+    for (bool shown : expected) {
+        c.stopChat();
+        EXPECT_EQ(w.Shown("bottomPromptArea"), shown);
+        EXPECT_FALSE(c.Chatting());
+        EXPECT_TRUE(w.Shown("activitySelectionMenu"));
+    }
+    c.handleArrowClick();
+    EXPECT_EQ(c.CurrentPromptIndex(), 0) << "no advance once the set has stopped";
+}
+
+TEST(TalkMode, CloseChatTwiceClosesAndReopensAndTheHandleTurnsBack) {
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    engine::Transform& area = w.Find("bottomPromptArea")->transform();
+    engine::Transform& handle = w.Find("blackbar")->transform();
+    const engine::Vector3 open = area.position();
+    const engine::Quaternion facing = handle.rotation();
+
+    c.CloseChat();
+    EXPECT_EQ(area.position(), c.BottomEdge());
+    EXPECT_FALSE(w.Shown("progressDotsContainer"));
+    EXPECT_FALSE(w.Shown("advanceChatButton"));
+    EXPECT_TRUE(w.Shown("CloseChat"));
+    EXPECT_FALSE(w.Shown("drawHiddenGO"));
+    EXPECT_NEAR(std::abs(engine::Dot(handle.rotation(), facing)), 0.0f, 1e-4f) << "half a turn";
+
+    c.CloseChat();
+    EXPECT_EQ(area.position(), open);
+    EXPECT_TRUE(w.Shown("progressDotsContainer"));
+    EXPECT_TRUE(w.Shown("advanceChatButton"));
+    EXPECT_TRUE(w.Shown("drawHiddenGO"));
+    EXPECT_NEAR(std::abs(engine::Dot(handle.rotation(), facing)), 1.0f, 1e-4f);
+}
+
+TEST(TalkMode, AnAreaLeftClosedOpensAgainWithTheNextSet) {
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    const engine::Quaternion facing = w.Find("blackbar")->transform().rotation();
+    c.CloseChat();
+    c.DoTalkMode();
+    EXPECT_EQ(w.Find("bottomPromptArea")->transform().position(), c.InitPromptAreaPos());
+    EXPECT_NEAR(std::abs(engine::Dot(w.Find("blackbar")->transform().rotation(), facing)), 1.0f,
+                1e-4f);
+}
+
+// A press on the area's background above its centre, dragged straight down.
+struct SwipeDownCase {
+    float pixels;
+    bool closes;
+};
+
+constexpr engine::Vector2 kAboveCentre{500, 100};
+
+class SwipeDown : public ::testing::TestWithParam<SwipeDownCase> {};
+
+TEST_P(SwipeDown, ClosesOnlyPastTwentyFivePixelsBelowTheAreasPoint) {
+    const SwipeDownCase& s = GetParam();
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    engine::GameObject* area = w.Find("bottomPromptArea");
+    const engine::Vector3 open = area->transform().position();
+    const engine::Vector2 from = w.CentreOf("bottomPromptArea") + kAboveCentre;
+    w.Press(0, from);
+    for (int i = 1; i <= 10; ++i)
+        w.MoveTo(0, from - engine::Vector2{0, s.pixels * static_cast<float>(i) / 10.0f});
+    if (!s.closes) {
+        EXPECT_EQ(area->transform().position(), open) << "stays put within the threshold";
+    }
+    w.Release(0, from - engine::Vector2{0, s.pixels});
+    EXPECT_EQ(w.harness.log().Contains(engine::LogLevel::Info, "swipedown"), s.closes);
+    EXPECT_EQ(area->transform().position() == c.BottomEdge(), s.closes);
+    EXPECT_EQ(w.Shown("progressDotsContainer"), !s.closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, SwipeDown,
+                         ::testing::Values(SwipeDownCase{60.0f, false},
+                                           SwipeDownCase{120.0f, false},
+                                           SwipeDownCase{130.0f, true},
+                                           SwipeDownCase{300.0f, true}));
+
+TEST(TalkMode, AfterOneSwipeDownEveryReleaseTogglesTheArea) {
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    const engine::Vector2 from = w.CentreOf("bottomPromptArea") + kAboveCentre;
+    w.Press(0, from);
+    for (int i = 1; i <= 10; ++i)
+        w.MoveTo(0, from - engine::Vector2{0, 30.0f * i});
+    w.Release(0, from - engine::Vector2{0, 300});
+    ASSERT_EQ(w.Find("bottomPromptArea")->transform().position(), c.BottomEdge());
+    // The strip of the closed area that stays on screen.
+    const engine::Vector2 closedAt = w.CentreOf("bottomPromptArea") + engine::Vector2{500, 270};
+    w.Press(0, closedAt);
+    w.Release(0, closedAt);
+    EXPECT_EQ(w.Find("bottomPromptArea")->transform().position(), c.InitPromptAreaPos());
+    EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Info, "mouse down"));
+}
+
+struct BadResourceCase {
+    const char* what;
+    const char* text;  // null: no file
+};
+
+class BadResource : public ::testing::TestWithParam<BadResourceCase> {};
+
+TEST_P(BadResource, LogsAnErrorAndShowsNoPrompts) {
+    const BadResourceCase& b = GetParam();
+    ActivityWorld w;
+    std::filesystem::remove(w.folder / "chat_talk_set1.json");
+    if (b.text)
+        w.WriteResource("chat_talk_set1", b.text);
+    app::ActivityController& c = w.OpenTalk();
+    EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Error, "Chat prompt")) << b.what;
+    EXPECT_TRUE(c.CurrentPrompts().empty());
+    EXPECT_FALSE(c.Chatting());
+    c.handleArrowClick();
+    w.SwipePrompt(kRight);
+    EXPECT_EQ(c.CurrentPromptIndex(), 0);
+    EXPECT_EQ(c.titleText->text, "LET'S TALK!");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, BadResource,
+    ::testing::Values(BadResourceCase{"missing", nullptr},
+                      BadResourceCase{"not JSON", "{\"interactions\": ["},
+                      BadResourceCase{"wrong member type", "{\"interactions\": 3}"},
+                      BadResourceCase{"no sets", "{\"interactions\": []}"},
+                      BadResourceCase{"id out of range",
+                                      "{\"interactions\": [{\"prompts\": [\"a\"], \"id\": 4}]}"}));
+
+}  // namespace

@@ -123,6 +123,7 @@ class ActivityWorld : public app_test::ModuleWorld {
                    : nullptr;
     }
     ActivityController& c() { return *Controller(); }
+    engine::GameObject& saveImagePopup2() { return *c().saveImagePopup2; }
 
     // Opens the module and goes on to the activity selection screen.
     ActivityController& OpenSelection() {
@@ -196,14 +197,14 @@ class ActivityWorld : public app_test::ModuleWorld {
         }
         return out;
     }
-    // Names of the clips playing now.
+    // Names of the clips playing now (a stopped clip goes at the end of its frame).
     std::vector<std::string> Playing() {
         std::vector<std::string> names;
         for (const auto& child : app::AudioController::Instance().gameObject().children())
             names.push_back(child->name());
         return names;
     }
-    // "event parameter" of every analytics event recorded so far.
+    // "event parameter" of every activity event recorded so far.
     std::vector<std::string> Events() {
         app::CurrentAnalyticsClient().Flush();
         std::vector<std::string> out;
@@ -217,8 +218,9 @@ class ActivityWorld : public app_test::ModuleWorld {
             if (end == std::string::npos)
                 end = all.size();
             const auto line = nlohmann::json::parse(all.substr(start, end - start));
-            out.push_back(line["event"].get<std::string>() + " " +
-                          line["parameter"].get<std::string>());
+            const std::string event = line["event"].get<std::string>();
+            if (event.starts_with("activity_"))
+                out.push_back(event + " " + line["parameter"].get<std::string>());
             start = end + 1;
         }
         return out;

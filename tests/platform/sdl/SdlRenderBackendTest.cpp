@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SoftwareScreen.h"
@@ -154,6 +155,25 @@ TEST_F(SdlRenderBackendTest, ReadPixelsCopiesABlockIntoATexture) {
     EXPECT_EQ((*dest)->GetPixel(0, 0), (Color32{0, 0, 0, 0}));
 
     EXPECT_FALSE(backend_->ReadPixels(nullptr, {0, 0, 4, 4}, **dest, 6, 6).Ok());
+}
+
+TEST_F(SdlRenderBackendTest, RenderTargetsAreDrawnReadAndSampled) {
+    auto target = engine::RenderTexture::Create(16, 16);
+    ASSERT_TRUE(target.Ok()) << target.ErrorMessage();
+    // Red in the lower half of the target, the rest left transparent.
+    DrawList list{16, 16, Color::Clear(), {engine::MakeQuad({0, 0, 16, 8}, nullptr, Color::Red())}};
+    backend_->Draw(list, target->get());
+
+    auto read = engine::Texture::Create(16, 16);
+    ASSERT_TRUE(read.Ok());
+    ASSERT_TRUE(backend_->ReadPixels(target->get(), {0, 0, 16, 16}, **read, 0, 0).Ok());
+    EXPECT_EQ((*read)->GetPixel(8, 2), kRed);
+    EXPECT_EQ((*read)->GetPixel(8, 13).a, 0);
+
+    backend_->Draw(List({engine::MakeQuad({0, 0, kWidth, kHeight}, *target)}, Color::Blue()),
+                   nullptr);
+    EXPECT_EQ(Pixel(20, 2), kRed);
+    EXPECT_EQ(Pixel(20, kHeight - 2), kBlue);  // the transparent half shows the screen
 }
 
 TEST_F(SdlRenderBackendTest, BeforePresentRunsWhileTheFrameIsReadable) {

@@ -1,5 +1,6 @@
 #include "app/scenes/AppScenes.h"
 
+#include "app/scenes/EntryScenes.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/shell/AppSettings.h"
 #include "engine/core/Engine.h"
@@ -20,8 +21,9 @@ void RegisterAppScenes(engine::Engine& engine, const AppConfig& config) {
     scenes.RegisterBuilder("Init", BuildInitScene);
     scenes.RegisterBuilder("MainScene", BuildMainScene);
     // Module scenes registered later under the same names replace these.
-    scenes.RegisterBuilder("Start", BuildPlaceholderStart);
-    scenes.RegisterBuilder("Landing", BuildPlaceholderLanding);
+    scenes.RegisterBuilder("Start", BuildStartScene);
+    scenes.RegisterBuilder("Landing", BuildLandingScene);
+    scenes.RegisterBuilder("Topic", BuildTopicScene);
     scenes.RegisterBuilder("Activity", BuildPlaceholderActivity);
 }
 

@@ -1,5 +1,5 @@
-// Stand-in modules for "Start", "Landing" and "Activity": a title and one button that moves
-// on, registered through the module contract. The screens replace them.
+// A stand-in module for "Activity": a title and one button that moves on, registered through
+// the module contract. The activity screen replaces it.
 #include <string>
 
 #include "app/scenes/SceneBuilders.h"
@@ -24,7 +24,6 @@ class PlaceholderModule : public ModuleControllerBase {
     std::string title;
     AppMode nextMode = AppMode::NONE;
     HUDElements elements = HUDElements::NONE;
-    bool logsStart = false;
 
     void MoveOn() {
         if (MainController::Instance)
@@ -47,8 +46,6 @@ class PlaceholderModule : public ModuleControllerBase {
                 if (self && pressed == HUDElements::HOME)
                     MainController::Instance->LoadSceneForMode(AppMode::LANDING);
             });
-        if (logsStart)
-            MainController::Instance->LogStartEvent();
     }
 };
 
@@ -66,22 +63,6 @@ PlaceholderModule& Build(engine::Scene& scene, const std::string& title, AppMode
 }
 
 }  // namespace
-
-void BuildPlaceholderStart(engine::Scene& scene) {
-    PlaceholderModule& module = Build(scene, "Start", AppMode::LANDING, "Go on");
-    module.elements = static_cast<HUDElements>(3);
-    module.logsStart = true;
-    AddButton(*scene.FindPath("StartCanvas"), "ShowAboutScreen", "about", {170, 170}, {0, -500})
-        .onClick.AddListener([] {
-            if (MainController::Instance)
-                MainController::Instance->ShowAboutScreen();
-        });
-}
-
-void BuildPlaceholderLanding(engine::Scene& scene) {
-    Build(scene, "Landing", AppMode::ACTIVITY, "Open the activity").elements =
-        static_cast<HUDElements>(3);
-}
 
 void BuildPlaceholderActivity(engine::Scene& scene) {
     Build(scene, "Activity", AppMode::LANDING, "Back to the photos").elements =

@@ -10,9 +10,7 @@ namespace app {
 void BuildSplashScene(engine::Scene& scene);
 void BuildInitScene(engine::Scene& scene);
 void BuildMainScene(engine::Scene& scene);
-// Minimal "Start", "Landing" and "Activity" modules that stand in until the screens exist.
-void BuildPlaceholderStart(engine::Scene& scene);
-void BuildPlaceholderLanding(engine::Scene& scene);
+// A minimal "Activity" module that stands in until the activity screen exists.
 void BuildPlaceholderActivity(engine::Scene& scene);
 
 }  // namespace app

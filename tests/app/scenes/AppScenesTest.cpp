@@ -12,7 +12,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/EngineHarness.h"
@@ -84,7 +87,7 @@ TEST_F(AppScenesTest, AboutPanelOpensFromTheStartModuleAndClosesWithItsBackButto
     h.engine().scenes().LoadSceneNow("MainScene", engine::LoadSceneMode::Single);
     ASSERT_TRUE(RunUntilModule("Start"));
     for (int round = 0; round < 2; ++round) {
-        Click("ShowAboutScreen");
+        Click("aboutButton");
         ASSERT_NE(Active("m_aboutScreen"), nullptr);
         EXPECT_NE(Active("AndroidLinks"), nullptr);
         EXPECT_NE(Active("OnHyperlinkButtonEventHandler"), nullptr);
@@ -106,10 +109,17 @@ TEST_F(AppScenesTest, PlacedAndFirstUseServicesBothLiveInTheMainScene) {
 TEST_F(AppScenesTest, ModulesMoveOnAndTheActivityHomeButtonReturnsToLanding) {
     h.engine().scenes().LoadSceneNow("MainScene", engine::LoadSceneMode::Single);
     ASSERT_TRUE(RunUntilModule("Start"));
-    Click("MoveOn");
+    const auto photo = data / "photo.jpg";
+    ASSERT_TRUE(
+        engine::Files::Write(photo, engine::Texture::Create(8, 6).Value()->EncodeToPNG().Value())
+            .Ok());
+    h.engine().GetService<engine::Preferences>().store().SetString("SavedImages",
+                                                                   photo.string() + ",");
+    Click("HandleStart");
+    Click("skipButton");
     ASSERT_TRUE(RunUntilModule("Landing"));
     EXPECT_EQ(h.engine().scenes().GetSceneByName("Start"), nullptr);
-    Click("MoveOn");
+    Click("recentThumb");
     ASSERT_TRUE(RunUntilModule("Activity"));
     ASSERT_NE(Active("m_homeButton"), nullptr);
     Click("m_homeButton");

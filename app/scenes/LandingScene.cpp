@@ -1,0 +1,84 @@
+#include <memory>
+
+#include "app/scenes/EntryScenes.h"
+#include "app/scenes/SceneParts.h"
+#include "app/screens/LandingController.h"
+#include "app/screens/RecentThumb.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+namespace app {
+
+namespace {
+
+using namespace scene_parts;
+using engine::GameObject;
+
+// Shown only when there are recent photos, under the gallery choice: a heading over a row of
+// up to three thumbnails.
+GameObject& AddRecentPhotos(GameObject& options, LandingController& landing) {
+    GameObject& group = AddElement(options, "recentPhotos", {1080, 520}, {0, -470});
+    AddText(AddElement(group, "RecentPhotosTitle", {960, 100}, {0, 200}), "Or play again with", 56);
+    GameObject& row = AddElement(group, "recentsContainer", {1040, 340}, {0, -40});
+    row.AddComponent<engine::HorizontalLayoutGroup>()->spacing = 70.0f;
+    landing.recentsContainer = row.GetComponent<engine::RectTransform>();
+    return group;
+}
+
+// Always shown, in the middle of the screen: the big gallery button with its label.
+void AddGalleryChoice(GameObject& options, LandingController& landing) {
+    GameObject& choice = AddElement(options, "galleryChoice", {1080, 560}, {0, 170});
+    AddButton(choice, "HandleSelectPhoto", "gallery", {360, 360}, {0, 60})
+        .onClick.AddPersistentListener(&landing, "HandleSelectPhoto");
+    AddText(AddElement(choice, "GalleryLabel", {960, 110}, {0, -190}), "Photo gallery", 64);
+}
+
+// The frame's ring sits over the photo's edge; its 48-pixel corners keep their size.
+void AddThumbFrame(GameObject& thumb) {
+    constexpr float kFrameBorder = 48.0f;
+    constexpr float kOverhang = 26.0f;
+    GameObject& frame = AddStretched(thumb, "frame");
+    frame.GetComponent<engine::RectTransform>()->SetSizeDelta({2 * kOverhang, 2 * kOverhang});
+    auto* image = frame.AddComponent<engine::UiImage>();
+    if (auto sprite = Sprite("thumb_frame")) {
+        image->sprite = std::make_shared<engine::Sprite>(*sprite);
+        image->sprite->border = {kFrameBorder, kFrameBorder, kFrameBorder, kFrameBorder};
+    }
+    image->type = engine::ImageType::Sliced;
+    image->raycastTarget = false;
+}
+
+// The thumbnail template stays in the scene, inactive; the controller shows its copies.
+GameObject& AddThumbTemplate(GameObject& canvas) {
+    GameObject& thumb = AddElement(canvas, "recentThumb", {320, 240}, {0, 0});
+    auto* recent = thumb.AddComponent<RecentThumb>();
+    thumb.AddComponent<engine::RawImage>();
+    thumb.AddComponent<engine::Button>()->onClick.AddPersistentListener(recent, "HandleClick");
+    AddThumbFrame(thumb);
+    thumb.SetActive(false);
+    return thumb;
+}
+
+}  // namespace
+
+void BuildLandingScene(engine::Scene& scene) {
+    GameObject& canvas = AddCanvas(scene, "LandingCanvas", 0);
+    auto* landing = canvas.AddComponent<LandingController>();
+    AddText(AddElement(canvas, "Title", {960, 160}, {0, 590}), "Pick a photo to play with", 80);
+
+    GameObject& options = AddStretched(canvas, "options");
+    AddRecentPhotos(options, *landing);
+    AddGalleryChoice(options, *landing);
+    landing->options = options.GetComponent<engine::RectTransform>();
+
+    landing->aboutButton = &AddButton(canvas, "aboutButton", "about", {170, 170}, {-400, -800});
+    landing->recentThumbTemplate = &AddThumbTemplate(canvas);
+}
+
+}  // namespace app

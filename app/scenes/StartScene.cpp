@@ -1,0 +1,117 @@
+#include <any>
+#include <string>
+
+#include "app/Version.h"
+#include "app/scenes/EntryScenes.h"
+#include "app/scenes/SceneParts.h"
+#include "app/screens/StartController.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+namespace app {
+
+namespace {
+
+using namespace scene_parts;
+using engine::GameObject;
+
+constexpr engine::Vector2 kArrowSize{200, 200};
+constexpr float kControlsY = -760;
+
+void AddStartPanel(GameObject& canvas, StartController& start) {
+    GameObject& panel = AddStretched(canvas, "startUI");
+    start.startUI = &panel;
+    start.cloud = &AddImage(AddElement(panel, "cloud", {560, 280}, {0, 470}), "cloud");
+    AddText(AddElement(panel, "Welcome", {960, 260}, {0, 160}),
+            "Look, talk and play\nwith your photos", 72);
+    AddButton(panel, "HandleStart", "start_button", {520, 220}, {0, -260})
+        .onClick.AddPersistentListener(&start, "HandleStart");
+    start.aboutButton = &AddButton(panel, "aboutButton", "about", {170, 170}, {-400, kControlsY});
+    // Nearly invisible on purpose: a tester's way in, out of a child's reach.
+    start.m_cheatButton =
+        &AddButton(panel, "m_cheatButton", "test_button", {120, 120}, {460, -880});
+}
+
+void AddTestInfo(GameObject& canvas, StartController& start) {
+    GameObject& info =
+        AddImage(AddElement(canvas, "m_testInfo", {860, 360}, {0, 160}), "panel", true);
+    AddText(AddStretched(info, "Label"), std::string("Test build\n") + kAppName + " " + kAppVersion,
+            56);
+    start.m_testInfo = &info;
+}
+
+// The swipe area takes the press and release of a swipe; the arrows also note where their
+// own press began, so an earlier swipe's start never decides which way an arrow goes.
+void AddInstructions(GameObject& canvas, StartController& start) {
+    GameObject& panel = AddStretched(canvas, "instructions");
+    start.instructions = &panel;
+
+    GameObject& swipeArea = AddElement(panel, "swipeArea", {1080, 1280}, {0, 120});
+    auto* surface = swipeArea.AddComponent<engine::UiImage>();
+    surface->color = engine::Color::Clear();
+    auto* trigger = swipeArea.AddComponent<engine::EventTrigger>();
+    trigger->On(engine::EventTriggerType::PointerDown)
+        .AddPersistentListener(&start, "getScrollDirection");
+    trigger->On(engine::EventTriggerType::PointerUp)
+        .AddPersistentListener(&start, "advanceInstructions", std::any(false));
+
+    GameObject& picture =
+        AddImage(AddElement(swipeArea, "imageContainer", {900, 700}, {0, 230}), "instructions_1");
+    picture.GetComponent<engine::UiImage>()->raycastTarget = false;
+    start.imageContainer = picture.GetComponent<engine::UiImage>();
+    engine::Text& text =
+        AddText(AddElement(swipeArea, "onboardingText", {960, 440}, {0, -400}), "", 48);
+    start.onboardingText = &text;
+    for (int page = 1; page <= StartController::kPageCount; ++page)
+        start.images.push_back(Sprite("instructions_" + std::to_string(page)));
+
+    engine::Button& forward =
+        AddButton(panel, "advanceInstructions", "arrow_right", kArrowSize, {390, kControlsY});
+    forward.onClick.AddPersistentListener(&start, "advanceInstructions", std::any(true));
+    engine::Button& back =
+        AddButton(panel, "backClicked", "arrow_left", kArrowSize, {-390, kControlsY});
+    back.onClick.AddPersistentListener(&start, "backClicked");
+    back.onClick.AddPersistentListener(&start, "advanceInstructions", std::any(false));
+    for (engine::Button* arrow : {&forward, &back}) {
+        arrow->gameObject()
+            .AddComponent<engine::EventTrigger>()
+            ->On(engine::EventTriggerType::PointerDown)
+            .AddPersistentListener(&start, "getScrollDirection");
+    }
+}
+
+void AddDotsAndSkip(GameObject& canvas, StartController& start) {
+    GameObject& dots = AddElement(canvas, "progressDotsContainer", {300, 60}, {0, -560});
+    for (int i = 0; i < StartController::kPageCount; ++i) {
+        AddImage(AddElement(dots, "dot" + std::to_string(i), {48, 48}, {-90.0f + 90.0f * i, 0}),
+                 "dot")
+            .GetComponent<engine::UiImage>()
+            ->color = StartController::kUnfilledDot;
+    }
+    dots.SetActive(false);
+    start.progressDotsContainer = dots.GetComponent<engine::RectTransform>();
+
+    GameObject& skipCanvas = AddElement(canvas, "skipCanvas", {340, 180}, {0, kControlsY});
+    engine::Button& skip = AddButton(skipCanvas, "skipButton", "skip", {300, 136}, {0, 0});
+    skip.onClick.AddPersistentListener(&start, "HandleContinue");
+    skipCanvas.SetActive(false);
+    start.skipCanvas = skipCanvas.GetComponent<engine::RectTransform>();
+    start.skipButton = &skip;
+}
+
+}  // namespace
+
+void BuildStartScene(engine::Scene& scene) {
+    GameObject& canvas = AddCanvas(scene, "StartCanvas", 0);
+    auto* start = canvas.AddComponent<StartController>();
+    AddStartPanel(canvas, *start);
+    AddInstructions(canvas, *start);
+    AddDotsAndSkip(canvas, *start);
+    AddTestInfo(canvas, *start);
+}
+
+}  // namespace app

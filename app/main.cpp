@@ -2,10 +2,45 @@
 #include <string_view>
 #include <vector>
 
-#include "app/DemoScene.h"
 #include "app/Version.h"
+#include "app/scenes/AppScenes.h"
+#include "app/shell/AppConfig.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/Preferences.h"
+#include "platform/gallery/GalleryBridge.h"
+#include "platform/gallery/PicturesFolder.h"
 #include "platform/headless/AppHost.h"
 #include "platform/headless/CommandLine.h"
+
+namespace {
+
+app::AppConfig ConfigFrom(const platform::RuntimeOptions& options) {
+    app::AppConfig config;
+    config.dataFolder = engine::DataPaths::Instance().PersistentDataPath();
+    if (options.gallery)
+        config.galleryFolder = *options.gallery;
+    config.mute = options.mute;
+    config.analytics = !options.noAnalytics;
+    if (options.privacyUrl)
+        config.privacyUrl = *options.privacyUrl;
+    return config;
+}
+
+// The gallery folder, the bundled sample photos and a photo given on the command line.
+void ConfigureGallery(engine::Engine& engine, const platform::RuntimeOptions& options) {
+    auto& gallery = engine.GetService<platform::GalleryBridge>();
+    const auto samples = engine::DataPaths::Instance().InstallationDataPath() / "sample-gallery";
+    gallery.Configure(options.gallery ? *options.gallery : platform::FindPicturesFolder(), samples);
+    if (options.photo)
+        gallery.PresetNextPick(*options.photo);
+}
+
+platform::GalleryBridge& Gallery() {
+    return engine::Engine::Current()->GetService<platform::GalleryBridge>();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -24,8 +59,25 @@ int main(int argc, char** argv) {
         return 0;
     }
     platform::AppCallbacks callbacks;
-    callbacks.setUpScenes = [](engine::Engine& engine, const platform::RuntimeOptions&) {
-        return app::LoadDemoScene(engine);
+    callbacks.setUpScenes = [](engine::Engine& engine, const platform::RuntimeOptions& run) {
+        ConfigureGallery(engine, run);
+        app::RegisterAppScenes(engine, ConfigFrom(run));
+        if (!engine.scenes().LoadSceneNow("Splash", engine::LoadSceneMode::Single)) {
+            return engine::Status(engine::Error{"the first scene could not be built"});
+        }
+        return engine::Status::Success();
+    };
+    callbacks.pick = [](const std::filesystem::path& file) {
+        Gallery().PickFile(file);
+        return engine::Status::Success();
+    };
+    callbacks.fileDropped = [](const std::filesystem::path& file) { Gallery().PickFile(file); };
+    callbacks.onQuit = [] {
+        if (engine::Engine* engine = engine::Engine::Current()) {
+            if (auto* preferences = engine->FindService<engine::Preferences>()) {
+                (void)preferences->Save();
+            }
+        }
     };
     platform::AppHost host(std::move(*options), std::move(callbacks));
     return host.Run();

@@ -46,6 +46,10 @@ void GalleryBridge::PostToMain(std::function<void(GalleryBridge&)> work) {
 }
 
 void GalleryBridge::OpenPicker() {
+    if (presetPick_) {
+        PickFile(*std::exchange(presetPick_, std::nullopt));
+        return;
+    }
     // An overlay whose scene went away is opened afresh.
     if (pickerOpen_ && picker_ && picker_->root())
         return;

@@ -57,6 +57,9 @@ class GalleryBridge {
     // The choices and their thumbnails arrive over the next frames. A tap on a photo picks
     // it as PickFile does; the cancel button cancels as CancelPicker does.
     void OpenPicker();
+    // A photo chosen before the picker is ever shown (the --photo flag): the next OpenPicker
+    // answers with it, as PickFile does, instead of showing the grid.
+    void PresetNextPick(std::filesystem::path path) { presetPick_ = std::move(path); }
     // Closes the picker and notifies an empty image, as a user's cancel does.
     void CancelPicker();
     bool PickerOpen() const { return pickerOpen_; }
@@ -105,6 +108,7 @@ class GalleryBridge {
     std::optional<std::filesystem::path> galleryFolder_;
     std::filesystem::path sampleFolder_;
     GalleryLimits limits_;
+    std::optional<std::filesystem::path> presetPick_;
     bool pickerOpen_ = false;
     std::uint64_t pickerGeneration_ = 0;
     std::vector<std::filesystem::path> choices_;

@@ -67,6 +67,12 @@ const std::map<std::string, ValueFlag, std::less<>>& ValueFlags() {
         {"--frames", {"N", "stop after N frames", StoreFrames}},
         {"--script",
          {"FILE", "drive the run with the commands in FILE", StorePath(&RuntimeOptions::script)}},
+        {"--privacy-url",
+         {"URL", "open URL as the privacy page (http or https)",
+          [](RuntimeOptions& options, std::string_view value) {
+              options.privacyUrl = std::string(value);
+              return true;
+          }}},
         {"--screenshot",
          {"FILE", "write the last frame to FILE as PNG", StorePath(&RuntimeOptions::screenshot)}},
     };

@@ -24,6 +24,7 @@ struct RuntimeOptions {
     std::optional<int> frames;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::string> privacyUrl;
     bool help = false;
     bool version = false;
 };

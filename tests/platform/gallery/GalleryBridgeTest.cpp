@@ -287,3 +287,24 @@ TEST(GalleryBridgeLifetimeTest, NotificationsOfAGoneBridgeAreDropped) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(GalleryBridgeTest, PresetPhotoAnswersTheFirstPickerOnlyOnce) {
+    const auto path = WriteFile(gallery_ / "start.jpg", test::Jpeg(test::RedLeftBlueRight(40, 30)));
+    bridge_.PresetNextPick(path);
+    bridge_.OpenPicker();
+    EXPECT_FALSE(bridge_.PickerOpen()) << "no grid: the preset photo answers at once";
+    Settle();
+    ASSERT_EQ(picks_.size(), 1u);
+    EXPECT_EQ(picks_[0].path, path.string());
+
+    bridge_.OpenPicker();
+    EXPECT_TRUE(bridge_.PickerOpen()) << "the next picker shows the grid";
+    bridge_.CancelPicker();
+    Settle();
+}
+
+}  // namespace
+}  // namespace platform

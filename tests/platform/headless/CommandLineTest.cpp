@@ -12,10 +12,27 @@ engine::Result<RuntimeOptions> Parse(std::vector<std::string_view> arguments) {
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto options =
-        Parse({"--headless", "--data-dir", "/d", "--gallery", "/g", "--photo", "p.jpg", "--window",
-               "720x1280", "--mute", "--no-analytics", "--log", "l.txt", "--frames", "120",
-               "--script", "s.txt", "--screenshot", "out.png"});
+    const auto options = Parse({"--headless",
+                                "--data-dir",
+                                "/d",
+                                "--gallery",
+                                "/g",
+                                "--photo",
+                                "p.jpg",
+                                "--window",
+                                "720x1280",
+                                "--mute",
+                                "--no-analytics",
+                                "--log",
+                                "l.txt",
+                                "--frames",
+                                "120",
+                                "--script",
+                                "s.txt",
+                                "--screenshot",
+                                "out.png",
+                                "--privacy-url",
+                                "https://example.org/p"});
     ASSERT_TRUE(options.Ok()) << options.ErrorMessage();
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->dataDir, std::filesystem::path("/d"));
@@ -28,6 +45,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(options->frames, 120);
     EXPECT_EQ(options->script, std::filesystem::path("s.txt"));
     EXPECT_EQ(options->screenshot, std::filesystem::path("out.png"));
+    EXPECT_EQ(options->privacyUrl, "https://example.org/p");
     EXPECT_FALSE(options->help);
     EXPECT_FALSE(options->version);
 }

@@ -20,7 +20,12 @@ SDL_Color ToSdl(const engine::Color& c) {
 }
 
 SDL_BlendMode ToSdl(engine::BlendMode blend) {
-    return blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    switch (blend) {
+        case engine::BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case engine::BlendMode::Replace: return SDL_BLENDMODE_NONE;
+        case engine::BlendMode::Alpha: break;
+    }
+    return SDL_BLENDMODE_BLEND;
 }
 
 // A rectangle in pixels with the origin lower-left, as SDL's top-left rectangle.

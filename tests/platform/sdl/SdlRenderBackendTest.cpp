@@ -133,6 +133,8 @@ TEST_F(SdlRenderBackendTest, BlendModesCombineWithWhatIsThere) {
     const Case cases[] = {
         {engine::BlendMode::Additive, Color::FromBytes(0, 100, 0), {100, 100, 0, 255}},
         {engine::BlendMode::Alpha, Color::FromBytes(0, 200, 0, 128), {50, 100, 0, 255}},
+        // Replace overwrites, alpha included: how a transparent fill clears a target.
+        {engine::BlendMode::Replace, Color::FromBytes(0, 200, 0, 128), {0, 200, 0, 128}},
     };
     for (const Case& c : cases) {
         engine::DrawQuad quad = engine::MakeQuad({0, 0, kWidth, kHeight}, nullptr, c.tint);
@@ -142,6 +144,9 @@ TEST_F(SdlRenderBackendTest, BlendModesCombineWithWhatIsThere) {
         EXPECT_NEAR(got.r, c.expected.r, 2);
         EXPECT_NEAR(got.g, c.expected.g, 2);
         EXPECT_NEAR(got.b, c.expected.b, 2);
+        if (c.blend == engine::BlendMode::Replace) {
+            EXPECT_NEAR(got.a, c.expected.a, 2);
+        }
     }
 }
 

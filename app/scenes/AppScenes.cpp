@@ -1,5 +1,6 @@
 #include "app/scenes/AppScenes.h"
 
+#include "app/scenes/ActivityScene.h"
 #include "app/scenes/EntryScenes.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/shell/AppSettings.h"
@@ -24,7 +25,7 @@ void RegisterAppScenes(engine::Engine& engine, const AppConfig& config) {
     scenes.RegisterBuilder("Start", BuildStartScene);
     scenes.RegisterBuilder("Landing", BuildLandingScene);
     scenes.RegisterBuilder("Topic", BuildTopicScene);
-    scenes.RegisterBuilder("Activity", BuildPlaceholderActivity);
+    scenes.RegisterBuilder("Activity", BuildActivityScene);
 }
 
 }  // namespace app

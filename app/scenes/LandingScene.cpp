@@ -1,11 +1,9 @@
-#include <memory>
-
 #include "app/scenes/EntryScenes.h"
 #include "app/scenes/SceneParts.h"
+#include "app/scenes/SlicedSprite.h"
 #include "app/screens/LandingController.h"
 #include "app/screens/RecentThumb.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RawImage.h"
@@ -46,10 +44,7 @@ void AddThumbFrame(GameObject& thumb) {
     GameObject& frame = AddStretched(thumb, "frame");
     frame.GetComponent<engine::RectTransform>()->SetSizeDelta({2 * kOverhang, 2 * kOverhang});
     auto* image = frame.AddComponent<engine::UiImage>();
-    if (auto sprite = Sprite("thumb_frame")) {
-        image->sprite = std::make_shared<engine::Sprite>(*sprite);
-        image->sprite->border = {kFrameBorder, kFrameBorder, kFrameBorder, kFrameBorder};
-    }
+    image->sprite = SlicedSprite("thumb_frame", kFrameBorder);
     image->type = engine::ImageType::Sliced;
     image->raycastTarget = false;
 }

@@ -4,6 +4,7 @@
 #include "app/Version.h"
 #include "app/scenes/EntryScenes.h"
 #include "app/scenes/SceneParts.h"
+#include "app/scenes/SlicedSprite.h"
 #include "app/screens/StartController.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -37,8 +38,10 @@ void AddStartPanel(GameObject& canvas, StartController& start) {
 }
 
 void AddTestInfo(GameObject& canvas, StartController& start) {
-    GameObject& info =
-        AddImage(AddElement(canvas, "m_testInfo", {860, 360}, {0, 160}), "panel", true);
+    GameObject& info = AddElement(canvas, "m_testInfo", {860, 360}, {0, 160});
+    auto* panel = info.AddComponent<engine::UiImage>();
+    panel->sprite = SlicedSprite("panel", 64.0f);
+    panel->type = engine::ImageType::Sliced;
     AddText(AddStretched(info, "Label"), std::string("Test build\n") + kAppName + " " + kAppVersion,
             56);
     start.m_testInfo = &info;

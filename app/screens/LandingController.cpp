@@ -52,12 +52,14 @@ void LandingController::Start() {
     if (!CheckForMainScene())
         return;
     OpenAboutScreenOnPress(aboutButton.Get());
-    HUDController::Instance->ShowHUDElements(
-        HUDElements::TOP_BAR | HUDElements::MENU,
-        [self = engine::Handle<LandingController>(this)](HUDElements button) {
-            if (self)
-                self->OnHUDButton(button);
-        });
+    if (HUDController::Instance) {
+        HUDController::Instance->ShowHUDElements(
+            HUDElements::TOP_BAR | HUDElements::MENU,
+            [self = engine::Handle<LandingController>(this)](HUDElements button) {
+                if (self)
+                    self->OnHUDButton(button);
+            });
+    }
     ShowOptions(MakeRecentThumbs());
     AudioController::PlayResource("VO/app1_pictureselect");
 }

@@ -46,7 +46,9 @@ bool SameColor(const engine::Color& a, const engine::Color& b) {
 void StartController::Start() {
     if (!CheckForMainScene())
         return;
-    HUDController::Instance->ShowHUDElements(HUDElements::TOP_BAR | HUDElements::MENU);
+    if (HUDController::Instance) {
+        HUDController::Instance->ShowHUDElements(HUDElements::TOP_BAR | HUDElements::MENU);
+    }
     OpenAboutScreenOnPress(aboutButton.Get());
     SetShown(instructions, false);
     SetShown(startUI, true);

@@ -11,12 +11,14 @@ namespace app {
 void TopicController::Start() {
     if (!CheckForMainScene())
         return;
-    HUDController::Instance->ShowHUDElements(
-        HUDElements::TOP_BAR | HUDElements::MENU | HUDElements::HOME,
-        [self = engine::Handle<TopicController>(this)](HUDElements button) {
-            if (self)
-                self->OnHUDButton(button);
-        });
+    if (HUDController::Instance) {
+        HUDController::Instance->ShowHUDElements(
+            HUDElements::TOP_BAR | HUDElements::MENU | HUDElements::HOME,
+            [self = engine::Handle<TopicController>(this)](HUDElements button) {
+                if (self)
+                    self->OnHUDButton(button);
+            });
+    }
     if (userImage)
         userImage->texture = MainModel::Instance().ActivePhoto();
 }

@@ -7,6 +7,7 @@
 #include "app/shell/InactivityDetection.h"
 #include "app/shell/MainModel.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/ReferenceVisitor.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -124,10 +125,15 @@ void ActivityController::initView() {
 
 void ActivityController::InitPreview() {
     initView();
-    if (titleText)
-        titleText->text = "PHOTO PREVIEW";
+    SetTitle("PHOTO PREVIEW");
     SetShown(previewContainer.Get(), true);
     SetShown(activitySelectionMenu.Get(), false);
+}
+
+void ActivityController::SetTitle(const std::string& title) {
+    if (titleText)
+        titleText->text = title;
+    engine::Log::Info("title: " + title);
 }
 
 void ActivityController::RotateImage() {
@@ -148,8 +154,7 @@ void ActivityController::GoToActivity() {
 }
 
 void ActivityController::initTutorial() {
-    if (titleText)
-        titleText->text = "PHOTO PLAY!";
+    SetTitle("PHOTO PLAY!");
     SetShown(chatTutorialImage.Get(), true);
     AudioController::PlayResource("VO/app1_activityselect");
 }

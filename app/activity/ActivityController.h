@@ -109,6 +109,8 @@ class ActivityController : public ModuleControllerBase {
     void SizePhotoToScreen(const engine::Texture& photo);
     void initView();
     void InitPreview();
+    // Sets the screen title and logs it as "title: <text>".
+    void SetTitle(const std::string& title);
     void initTutorial();
     void HandleAudioStart();
     void DetectPinch();

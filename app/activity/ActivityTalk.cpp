@@ -32,8 +32,7 @@ void ActivityController::DoTalkMode() {
         SetShown(saveImagePopActivity.Get(), true);
         AudioController::PlayResource("VO/app1_save_alt");
     } else {
-        if (titleText)
-            titleText->text = "LET'S TALK!";
+        SetTitle("LET'S TALK!");
         SetShown(bottomPromptButtons.Get(), true);
         SetShown(bottomPromptArea.Get(), true);
         SetShown(chatTutorialImage.Get(), false);
@@ -102,8 +101,15 @@ void ActivityController::startChat(int id, bool restart) {
 }
 
 void ActivityController::ShowPrompt(int index) {
-    if (bottomPromptText && index >= 0 && index < static_cast<int>(currentPrompts.size()))
-        bottomPromptText->text = currentPrompts[static_cast<std::size_t>(index)];
+    const int n = static_cast<int>(currentPrompts.size());
+    if (index < 0 || index >= n)
+        return;
+    const std::string& prompt = currentPrompts[static_cast<std::size_t>(index)];
+    if (bottomPromptText)
+        bottomPromptText->text = prompt;
+    // Scripts and readers of the log follow the conversation by these lines.
+    engine::Log::Info("prompt " + std::to_string(index + 1) + "/" + std::to_string(n) + ": " +
+                      prompt);
 }
 
 void ActivityController::LayOutDots() {

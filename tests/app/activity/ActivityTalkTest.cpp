@@ -16,6 +16,8 @@ TEST(TalkMode, EntersWithTheFirstPromptOfSetOneAndFiveDots) {
     app::ActivityController& c = w.OpenTalk();
     EXPECT_EQ(c.titleText->text, "LET'S TALK!");
     EXPECT_EQ(w.PromptText(), ActivityWorld::Prompt(1, 1));
+    EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Info, "title: LET'S TALK!"));
+    EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Info, "prompt 1/5: set 1 prompt 1"));
     EXPECT_EQ(w.Dots(), "Woooo");
     EXPECT_TRUE(w.Shown("bottomPromptArea"));
     EXPECT_TRUE(w.Shown("advanceChatButton"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/app/activity/ActivityWorld.h"
 
 namespace {
@@ -13,6 +15,7 @@ struct PopupCase {
     int currMode;
     const char* button;
     bool popup;
+    friend std::ostream& operator<<(std::ostream& os, const PopupCase& p) { return os << p.what; }
 };
 
 class ExitPopup : public ::testing::TestWithParam<PopupCase> {};
@@ -158,6 +161,9 @@ TEST(ActivityHome, InTalkWithAnUnchangedPhotoLandsAfterOneFrame) {
 struct HomeAnswerCase {
     bool save;
     bool warned;
+    friend std::ostream& operator<<(std::ostream& os, const HomeAnswerCase& h) {
+        return os << (h.save ? "save" : "do not save");
+    }
 };
 
 class HomeWithChanges : public ::testing::TestWithParam<HomeAnswerCase> {};

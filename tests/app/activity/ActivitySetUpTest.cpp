@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "app/photo/PinchScaleImage.h"
 #include "tests/app/activity/ActivityWorld.h"
@@ -14,6 +15,10 @@ struct SizingCase {
     Vector2 photo;
     Vector2 screen;
     Vector2 expected;
+    friend std::ostream& operator<<(std::ostream& os, const SizingCase& s) {
+        return os << s.photo.x << "x" << s.photo.y << " photo on " << s.screen.x << "x"
+                  << s.screen.y;
+    }
 };
 
 class PhotoSizing : public ::testing::TestWithParam<SizingCase> {};
@@ -97,6 +102,9 @@ struct PinchIconCase {
     const char* what;
     int fingers;
     bool hidden;
+    friend std::ostream& operator<<(std::ostream& os, const PinchIconCase& p) {
+        return os << p.what;
+    }
 };
 
 class PinchIcon : public ::testing::TestWithParam<PinchIconCase> {};

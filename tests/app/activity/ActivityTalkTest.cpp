@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "tests/app/activity/ActivityWorld.h"
 
@@ -35,6 +36,11 @@ struct DotsCase {
     std::vector<float> swipes;
     int index;
     const char* dots;
+    friend std::ostream& operator<<(std::ostream& os, const DotsCase& d) {
+        for (float dx : d.swipes)
+            os << (dx < 0 ? "left " : "right ");
+        return os;
+    }
 };
 
 class Dots : public ::testing::TestWithParam<DotsCase> {};
@@ -101,6 +107,9 @@ struct ContinueCase {
     int leaveAt;  // prompt index on display when talk is entered again
     int set;
     int index;
+    friend std::ostream& operator<<(std::ostream& os, const ContinueCase& c) {
+        return os << "left at prompt index " << c.leaveAt;
+    }
 };
 
 class Continue : public ::testing::TestWithParam<ContinueCase> {};
@@ -175,6 +184,9 @@ TEST(TalkMode, AnAreaLeftClosedOpensAgainWithTheNextSet) {
 struct SwipeDownCase {
     float pixels;
     bool closes;
+    friend std::ostream& operator<<(std::ostream& os, const SwipeDownCase& s) {
+        return os << s.pixels << " pixels down";
+    }
 };
 
 constexpr engine::Vector2 kAboveCentre{500, 100};
@@ -226,6 +238,9 @@ TEST(TalkMode, AfterOneSwipeDownEveryReleaseTogglesTheArea) {
 struct BadResourceCase {
     const char* what;
     const char* text;  // null: no file
+    friend std::ostream& operator<<(std::ostream& os, const BadResourceCase& b) {
+        return os << b.what;
+    }
 };
 
 class BadResource : public ::testing::TestWithParam<BadResourceCase> {};

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <ostream>
+#include <string_view>
 
+#include "app/activity/ClickAndDrag.h"
 #include "tests/app/activity/ActivityWorld.h"
 
 namespace {
@@ -234,6 +236,42 @@ TEST(TalkMode, AfterOneSwipeDownEveryReleaseTogglesTheArea) {
     EXPECT_EQ(w.Find("bottomPromptArea")->transform().position(), c.InitPromptAreaPos());
     EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Info, "mouse down"));
 }
+
+// The two swipe-down components differ only in their log lines.
+struct DragLogCase {
+    const char* component;
+    bool logsPressAndDrag;
+    friend std::ostream& operator<<(std::ostream& os, const DragLogCase& d) {
+        return os << d.component;
+    }
+};
+
+class DragLog : public ::testing::TestWithParam<DragLogCase> {};
+
+TEST_P(DragLog, BothCloseTheAreaAndOnlySwipePromptLogsPressAndDrag) {
+    const DragLogCase& d = GetParam();
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    engine::GameObject* area = w.Find("bottomPromptArea");
+    if (std::string_view(d.component) == "ClickAndDrag") {
+        w.harness.engine().DestroyImmediate(area->GetComponent<app::SwipePrompt>());
+        area->AddComponent<app::ClickAndDrag>()->activity = &c;
+    }
+    const engine::Vector2 from = w.CentreOf("bottomPromptArea") + kAboveCentre;
+    w.Press(0, from);
+    for (int i = 1; i <= 10; ++i)
+        w.MoveTo(0, from - engine::Vector2{0, 30.0f * i});
+    w.Release(0, from - engine::Vector2{0, 300});
+    EXPECT_EQ(area->transform().position(), c.BottomEdge());
+    EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Info, "swipedown"));
+    EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Info, "y pos: "));
+    EXPECT_EQ(w.harness.log().Contains(engine::LogLevel::Info, "mouse down"), d.logsPressAndDrag);
+    EXPECT_EQ(w.harness.log().Contains(engine::LogLevel::Info, "mouse drag"), d.logsPressAndDrag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Components, DragLog,
+                         ::testing::Values(DragLogCase{"SwipePrompt", true},
+                                           DragLogCase{"ClickAndDrag", false}));
 
 struct BadResourceCase {
     const char* what;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -21,9 +22,12 @@ SDL_Color ToSdl(const engine::Color& c) {
 
 SDL_BlendMode ToSdl(engine::BlendMode blend) {
     switch (blend) {
-        case engine::BlendMode::Additive: return SDL_BLENDMODE_ADD;
-        case engine::BlendMode::Replace: return SDL_BLENDMODE_NONE;
-        case engine::BlendMode::Alpha: break;
+        case engine::BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case engine::BlendMode::Replace:
+            return SDL_BLENDMODE_NONE;
+        case engine::BlendMode::Alpha:
+            break;
     }
     return SDL_BLENDMODE_BLEND;
 }
@@ -85,6 +89,8 @@ void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) 
     else
         SDL_SetRenderDrawBlendMode(renderer_, blend);
 
+    if (texture && CopyRectangle(quad, texture, targetHeight))
+        return;
     const SDL_Color color = ToSdl(quad.tint);
     std::array<SDL_Vertex, 4> vertices{};
     for (size_t i = 0; i < 4; ++i) {
@@ -97,6 +103,83 @@ void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) 
     static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
     if (SDL_RenderGeometry(renderer_, texture, vertices.data(), 4, kIndices.data(), 6) != 0)
         engine::Log::Warning(std::string("render: drawing a quad failed: ") + SDL_GetError());
+}
+
+namespace {
+
+// The part of a texture a rectangle shows, in SDL's pixel rows, and whether it is mirrored.
+struct SourceRegion {
+    SDL_Rect rect;
+    int flip;
+};
+
+std::optional<SourceRegion> RegionOf(const engine::DrawQuad& quad, int width, int height) {
+    const auto& uv = quad.uvs;
+    const float u0 = uv[0].x, u1 = uv[1].x, v0 = uv[0].y, v1 = uv[3].y;
+    constexpr float kEps = 1e-4f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < kEps; };
+    if (!same(uv[1].y, v0) || !same(uv[3].x, u0) || !same(uv[2].x, u1) || !same(uv[2].y, v1))
+        return std::nullopt;
+    for (float f : {u0, u1, v0, v1}) {
+        if (f < -kEps || f > 1.0f + kEps)
+            return std::nullopt;
+    }
+    const int x0 = static_cast<int>(std::lround(std::min(u0, u1) * static_cast<float>(width)));
+    const int x1 = static_cast<int>(std::lround(std::max(u0, u1) * static_cast<float>(width)));
+    // Rows are stored top-down: the top of the region (the larger v) is the smaller row.
+    const int y0 =
+        static_cast<int>(std::lround((1.0f - std::max(v0, v1)) * static_cast<float>(height)));
+    const int y1 =
+        static_cast<int>(std::lround((1.0f - std::min(v0, v1)) * static_cast<float>(height)));
+    if (x1 <= x0 || y1 <= y0)
+        return std::nullopt;
+    int flip = SDL_FLIP_NONE;
+    if (u1 < u0)
+        flip |= SDL_FLIP_HORIZONTAL;
+    if (v1 < v0)
+        flip |= SDL_FLIP_VERTICAL;
+    return SourceRegion{{x0, y0, x1 - x0, y1 - y0}, flip};
+}
+
+}  // namespace
+
+// SDL's software renderer samples large textured triangles wrongly; a copy of a rectangle
+// is exact there and cheaper everywhere.
+bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture,
+                                     int targetHeight) {
+    const engine::Vector2 across = quad.corners[1] - quad.corners[0];
+    const engine::Vector2 up = quad.corners[3] - quad.corners[0];
+    const float w = across.Magnitude();
+    const float h = up.Magnitude();
+    if (w < 1e-3f || h < 1e-3f)
+        return false;
+    const engine::Vector2 far = quad.corners[0] + across + up;
+    const bool rectangle = std::fabs(engine::Vector2::Dot(across, up)) < 1e-3f * w * h &&
+                           (far - quad.corners[2]).Magnitude() < 1e-2f &&
+                           across.x * up.y - across.y * up.x > 0.0f;
+    if (!rectangle)
+        return false;
+    int texWidth = 0;
+    int texHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &texWidth, &texHeight);
+    const auto region = RegionOf(quad, texWidth, texHeight);
+    if (!region)
+        return false;
+    const engine::Vector2 center = (quad.corners[0] + quad.corners[2]) * 0.5f;
+    const SDL_FRect dest{center.x - w * 0.5f,
+                         static_cast<float>(targetHeight) - center.y - h * 0.5f, w, h};
+    // Counter-clockwise in the engine's y-up space is clockwise-negative for SDL.
+    const double angle = -std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+    const SDL_Color color = ToSdl(quad.tint);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const int status = SDL_RenderCopyExF(renderer_, texture, &region->rect, &dest, angle, nullptr,
+                                         static_cast<SDL_RendererFlip>(region->flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    if (status != 0)
+        engine::Log::Warning(std::string("render: copying a quad failed: ") + SDL_GetError());
+    return true;
 }
 
 SDL_Texture* SdlRenderBackend::Bind(const std::shared_ptr<const engine::TextureSource>& source) {

@@ -53,6 +53,9 @@ class SdlRenderBackend final : public engine::RenderBackend {
     // Makes target (null: the screen) current; returns its height in pixels for flipping y.
     int UseTarget(engine::RenderTexture* target);
     void DrawQuad(const engine::DrawQuad& quad, int targetHeight);
+    // Draws a textured quad that is a (possibly turned) rectangle with a rectangular UV
+    // region as one copy; false when the quad has another shape.
+    bool CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture, int targetHeight);
     engine::Result<engine::Image> ReadTarget(engine::RenderTexture* source, const SDL_Rect& rect);
 
     SDL_Renderer* renderer_;

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace app {
@@ -84,10 +85,13 @@ void ActivityController::SizePhotoToScreen(const engine::Texture& photo) {
     const float width = static_cast<float>(screen.width);
     const float height = static_cast<float>(screen.height);
     const float ratio = static_cast<float>(photo.height()) / static_cast<float>(photo.width());
-    const engine::Vector2 size = height >= width ? engine::Vector2{width, width * ratio}
-                                                 : engine::Vector2{height / ratio, height};
+    const engine::Vector2 pixels = height >= width ? engine::Vector2{width, width * ratio}
+                                                   : engine::Vector2{height / ratio, height};
+    // The rule is in screen pixels; the rect is measured in units of its scaled canvas.
+    const engine::Canvas* canvas = userImage->canvas();
+    const float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1.0f;
     if (engine::RectTransform* rect = userImage->rectTransform())
-        rect->SetSizeDelta(size);
+        rect->SetSizeDelta(pixels * (1.0f / pixelsPerUnit));
 }
 
 void ActivityController::initView() {

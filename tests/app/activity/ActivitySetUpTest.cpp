@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/photo/PinchScaleImage.h"
+#include "engine/ui/UiQueries.h"
 #include "tests/app/activity/ActivityWorld.h"
 
 namespace {
@@ -27,9 +28,11 @@ TEST_P(PhotoSizing, KeepsProportionsAndFillsTheShorterSide) {
     const SizingCase& s = GetParam();
     ActivityWorld w;
     app::ActivityController& c = w.Open(s.photo, s.screen);
-    const Vector2 size = c.userImage->rectTransform()->sizeDelta();
-    EXPECT_FLOAT_EQ(size.x, s.expected.x);
-    EXPECT_FLOAT_EQ(size.y, s.expected.y);
+    w.harness.Step();
+    const auto onScreen = engine::ScreenRect(c.userImage->gameObject());
+    ASSERT_TRUE(onScreen.has_value());
+    EXPECT_NEAR(onScreen->width, s.expected.x, 0.5f);
+    EXPECT_NEAR(onScreen->height, s.expected.y, 0.5f);
     EXPECT_EQ(c.userImage->texture, app::MainModel::Instance().ActivePhoto());
     EXPECT_TRUE(c.userImage->raycastTarget);
     auto* zoom = c.imgObject->GetComponent<app::PinchScaleImage>();
@@ -39,13 +42,16 @@ TEST_P(PhotoSizing, KeepsProportionsAndFillsTheShorterSide) {
     ASSERT_NE(zoom->DoubleTapGesture, nullptr) << "settings were in place before enabling";
 }
 
+// Screen pixels; the test canvas scales with the screen's width, so only the reference
+// width measures the rect in pixels.
 INSTANTIATE_TEST_SUITE_P(Screens, PhotoSizing,
                          ::testing::Values(SizingCase{{4000, 3000}, {1080, 1920}, {1080, 810}},
                                            SizingCase{{3000, 4000}, {1080, 1920}, {1080, 1440}},
                                            SizingCase{{4000, 3000}, {1920, 1080}, {1440, 1080}},
                                            SizingCase{{3000, 4000}, {1920, 1080}, {810, 1080}},
                                            SizingCase{{4000, 3000}, {1200, 1200}, {1200, 900}},
-                                           SizingCase{{3000, 4000}, {1200, 1200}, {1200, 1600}}));
+                                           SizingCase{{3000, 4000}, {1200, 1200}, {1200, 1600}},
+                                           SizingCase{{4000, 3000}, {720, 1280}, {720, 540}}));
 
 TEST(ActivitySetUp, WithoutAPhotoTheImageStaysEmptyAndCannotBeZoomed) {
     ActivityWorld w;

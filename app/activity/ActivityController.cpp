@@ -33,7 +33,7 @@ void ActivityController::OnDisable() {
 
 void ActivityController::Start() {
     RecordPromptAreaPositions();
-    if (CheckForMainScene()) {
+    if (CheckForMainScene() && HUDController::Instance) {
         engine::Handle<ActivityController> self(this);
         HUDController::Instance->ShowHUDElements(
             HUDElements::TOP_BAR | HUDElements::MENU | HUDElements::HOME,

@@ -87,6 +87,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     if (!texture)
         return nullptr;
     auto sprite = Sprite::Create(texture, LastName(path));
+    sprite->border = borders_.For((assetsRoot_ / std::string(path)).parent_path(), LastName(path));
     sprites_.Insert(std::string(path), sprite);
     return sprite;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/assets/AssetCache.h"
+#include "engine/assets/SpriteBorders.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
@@ -54,6 +55,7 @@ class Resources {
     AssetCache<const AudioClip> clips_;
     AssetCache<const TextAsset> texts_;
     AssetCache<Sprite> sprites_;
+    SpriteBorders borders_;
     AssetCache<Texture> textures_;
     ScopedConnection sweeper_;
 };

@@ -148,6 +148,38 @@ TEST_F(ResourcesTest, SpritesCoverTheirWholePicture) {
     EXPECT_EQ(resources().LoadSprite("sprites/nothing"), nullptr);
 }
 
+TEST_F(ResourcesTest, SpritesTakeTheirNineSliceBordersFromTheirFolder) {
+    WritePng("sprites/panel.png", 192, 192);
+    WritePng("sprites/pill.png", 240, 120);
+    WritePng("sprites/plain.png", 10, 10);
+    WritePng("sprites/bad.png", 10, 10);
+    ASSERT_TRUE(engine::Files::Write(root_ / "assets/sprites/borders.json",
+                                     R"({"panel": [64, 64, 64, 64], "pill": [56, 40, 56, 40],
+                                         "bad": [1, 2, "x", 4]})")
+                    .Ok());
+    EXPECT_EQ(resources().LoadSprite("sprites/panel")->border, (engine::Vector4{64, 64, 64, 64}));
+    EXPECT_EQ(resources().LoadSprite("sprites/pill")->border, (engine::Vector4{56, 40, 56, 40}));
+    EXPECT_EQ(resources().LoadSprite("sprites/plain")->border, engine::Vector4{});
+    EXPECT_EQ(resources().LoadSprite("sprites/bad")->border, engine::Vector4{});
+    EXPECT_TRUE(harness_.log().Contains(engine::LogLevel::Error, "bad entry 'bad'"));
+}
+
+TEST_F(ResourcesTest, ADamagedBordersFileLeavesSpritesWithoutBorders) {
+    WritePng("sprites/panel.png", 192, 192);
+    ASSERT_TRUE(engine::Files::Write(root_ / "assets/sprites/borders.json", "{not json").Ok());
+    EXPECT_EQ(resources().LoadSprite("sprites/panel")->border, engine::Vector4{});
+    EXPECT_TRUE(harness_.log().Contains(engine::LogLevel::Error, "borders.json"));
+}
+
+TEST_F(ResourcesTest, TheInstalledBarsAndPanelsAreSliced) {
+    Resources installed(harness_.engine());
+    for (const char* name : {"sprites/panel", "sprites/top_bar", "sprites/prompt_panel"}) {
+        auto sprite = installed.LoadSprite(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_GT(sprite->border.x, 0.0f) << name;
+    }
+}
+
 TEST_F(ResourcesTest, TheSweepReleasesOnlyWhatNothingElseHolds) {
     CopyAudio("tone_1s.wav", "VO/kept.wav");
     CopyAudio("tone_1s.wav", "VO/dropped.wav");

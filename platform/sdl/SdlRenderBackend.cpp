@@ -166,10 +166,17 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
     if (!region)
         return false;
     const engine::Vector2 center = (quad.corners[0] + quad.corners[2]) * 0.5f;
-    const SDL_FRect dest{center.x - w * 0.5f,
-                         static_cast<float>(targetHeight) - center.y - h * 0.5f, w, h};
     // Counter-clockwise in the engine's y-up space is clockwise-negative for SDL.
     const double angle = -std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+    SDL_FRect dest{center.x - w * 0.5f, static_cast<float>(targetHeight) - center.y - h * 0.5f, w,
+                   h};
+    if (std::fabs(angle) < 1e-3) {
+        // Upright quads snap each edge to a pixel, so neighbours (the nine parts of a sliced
+        // image) share their edges instead of leaving a gap between them.
+        const float left = std::round(dest.x);
+        const float top = std::round(dest.y);
+        dest = {left, top, std::round(dest.x + dest.w) - left, std::round(dest.y + dest.h) - top};
+    }
     const SDL_Color color = ToSdl(quad.tint);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);

@@ -192,3 +192,23 @@ TEST_F(SdlRenderBackendTest, BeforePresentRunsWhileTheFrameIsReadable) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(SdlRenderBackendTest, NeighbouringQuadsAtFractionalEdgesLeaveNoGap) {
+    const Color32 white{255, 255, 255, 255};
+    auto texture = TwoHalves(white, white);
+    // Three parts of a sliced image meeting at x = 10.4 and x = 29.6.
+    const float edges[] = {0.0f, 10.4f, 29.6f, 40.0f};
+    std::vector<engine::DrawQuad> quads;
+    for (int i = 0; i < 3; ++i) {
+        quads.push_back(engine::MakeQuad({edges[i], 0, edges[i + 1] - edges[i], kHeight}, texture));
+    }
+    backend_->Draw(List(quads), nullptr);
+    for (int x = 0; x < kWidth; ++x)
+        EXPECT_EQ(Pixel(x, 10), white) << "column " << x;
+}
+
+}  // namespace
+}  // namespace platform

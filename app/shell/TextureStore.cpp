@@ -25,7 +25,6 @@ std::string TextureStore::PhotoPath(const std::string& name) {
 engine::Status TextureStore::WriteTextureToPrefs(const engine::Texture& tex) {
     MainModel& model = MainModel::Instance();
     const std::string name = CurrentWallClock().LocalTickFileName();
-    model.filenames.push_back(name);
     const std::string path = PhotoPath(name);
 
     auto png = tex.EncodeToPNG();
@@ -37,6 +36,9 @@ engine::Status TextureStore::WriteTextureToPrefs(const engine::Texture& tex) {
         engine::Log::Error("Photo couldn't be stored: " + written.ErrorMessage());
         return written;
     }
+    // Named only once the file exists: a name without a file would make the pruning delete
+    // one of the three newest photos that the recents list still offers.
+    model.filenames.push_back(name);
     engine::PreferenceStore& prefs = Prefs();
     prefs.SetString(model.savedImagesKey, path + "," + prefs.GetString(model.savedImagesKey));
     return engine::Engine::Current()->GetService<engine::Preferences>().Save();

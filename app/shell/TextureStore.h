@@ -13,8 +13,8 @@ namespace app {
 // into the photo folder, and its path goes to the front of the recents list.
 class TextureStore {
   public:
-    // Stores tex as a new photo file and puts its path first in the recents list. A failed
-    // encode or write is logged and leaves the list as it was.
+    // Stores tex as a new photo file, names it among this run's photos and puts its path
+    // first in the recents list. A failed encode or write is logged and changes neither list.
     static engine::Status WriteTextureToPrefs(const engine::Texture& tex);
     // The picture at the path stored under the preference key tag; null when the key has no
     // value or the data does not decode.

@@ -2,6 +2,7 @@
 
 #include "app/shell/Analytics.h"
 #include "app/shell/MainModel.h"
+#include "engine/audio/AudioSourceComponent.h"
 #include "engine/storage/Files.h"
 #include "tests/app/shell/ModuleWorld.h"
 
@@ -185,6 +186,34 @@ TEST(MainControllerTest, AboutPanelStartsHiddenAndOpensAndCloses) {
         about.backButton->onClick.Invoke();
         EXPECT_FALSE(about.gameObject().activeSelf());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainControllerVoiceTest, PlayVOStartsTheClipFromTheBeginningAndStopVOEndsIt) {
+    app_test::ShellWorld w;
+    w.AddClip("VO/line", 2.0);
+    engine::GameObject* root = w.harness.CreateObject("MainController");
+    auto* controller = root->AddComponent<app::MainController>();
+    controller->m_voSource = engine::GameObject::Create("m_voSource", &root->transform())
+                                 ->AddComponent<engine::AudioSourceComponent>();
+    engine::AudioSourceComponent& source = *controller->m_voSource;
+    const engine::AudioClipPtr clip = w.LoadClip("VO/line");
+
+    controller->playVO(clip);
+    EXPECT_EQ(source.clip(), clip);
+    EXPECT_TRUE(source.isPlaying());
+    w.harness.RunFor(0.5);
+    EXPECT_GT(source.time(), 0.4);
+    controller->playVO(clip);
+    EXPECT_LT(source.time(), 0.05) << "played again from the start";
+    controller->stopVO();
+    EXPECT_FALSE(source.isPlaying());
+    controller->stopVO();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(w.events.empty()) << "the voice source is not the audio controller";
 }
 
 }  // namespace

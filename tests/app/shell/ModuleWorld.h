@@ -38,6 +38,7 @@ class TestModule : public app::ModuleControllerBase {
         ModuleControllerBase::CleanupModule();
     }
     app::Sequence* sequence() const { return m_sequence.Get(); }
+    app::Sequence& NewSequence() { return InitSequence(); }
 
   protected:
     void Start() override {

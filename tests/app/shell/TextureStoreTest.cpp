@@ -97,8 +97,29 @@ TEST_F(TextureStoreTest, FailedWriteLeavesTheRecentsListAndIsLogged) {
     EXPECT_FALSE(status.Ok());
     EXPECT_EQ(Recents(), kept + ",");
     EXPECT_EQ(SavedRecents(), kept + ",");
-    EXPECT_EQ(MainModel::Instance().filenames.size(), 2u) << "the new name stays in the list";
+    EXPECT_EQ(MainModel::Instance().filenames.size(), 1u) << "no name for a file never written";
     EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Error, "Photo couldn't be stored"));
+}
+
+// A failed write followed by the landing screen's pruning must not cost one of the three
+// photos the recents list offers first.
+TEST_F(TextureStoreTest, FailedWriteAfterThreePhotosPrunesNothing) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 3; ++i) {
+        paths.push_back(Store());
+        MainModel::Instance().DeleteUnusedImage();
+    }
+    const std::string before = Recents();
+    // A folder where the next photo file should go makes its write fail.
+    w.clock->Advance(std::chrono::seconds(1));
+    ASSERT_TRUE(engine::Files::CreateFolders(
+                    TextureStore::PhotoPath(std::to_string(w.clock->LocalTicks()) + ".jpg"))
+                    .Ok());
+    EXPECT_FALSE(TextureStore::WriteTextureToPrefs(*Photo(1)).Ok());
+    MainModel::Instance().DeleteUnusedImage();
+    for (const std::string& path : paths)
+        EXPECT_TRUE(engine::Files::Exists(path)) << path;
+    EXPECT_EQ(Recents(), before);
 }
 
 TEST_F(TextureStoreTest, ReadingFromPreferencesFindsOnlyDecodablePictures) {

@@ -25,7 +25,7 @@ std::shared_ptr<engine::Texture> RecentPhotos::Load(const std::string& path) {
     std::shared_ptr<engine::Texture> photo = TextureStore::ReadTextureFromPrefs(path);
     auto bytes = engine::Files::ReadBytes(path);
     if (!bytes)
-        return photo;
+        return nullptr;
     auto decoded = engine::Texture::Decode(bytes.Value());
     return decoded ? decoded.Value() : photo;
 }

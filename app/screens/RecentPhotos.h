@@ -20,7 +20,8 @@ class RecentPhotos {
 
     // The first `count` non-empty comma-separated paths of the list, in list order.
     static std::vector<std::string> Newest(std::string_view list, std::size_t count = kShown);
-    // The photo at path, decoded by content; null when the file is missing or not an image.
+    // The photo at path, decoded by content; null when the file is missing. A photo stored
+    // under path as a preference key stands in only for a file that does not decode.
     static std::shared_ptr<engine::Texture> Load(const std::string& path);
     // Wider than tall: landscape; square photos take the portrait size.
     static engine::Vector2 ThumbSize(const engine::Texture& photo);

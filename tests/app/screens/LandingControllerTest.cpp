@@ -146,6 +146,45 @@ TEST(LandingControllerTest, ThumbnailsAreLandscapeOnlyForPhotosWiderThanTall) {
     }
 }
 
+// A preference keyed by a recents path (the app writes none) names another photo; the file
+// at the path itself still decides whether the path has an image at all.
+TEST(LandingControllerTest, APhotoStoredUnderTheRecentPathNeverStandsInForAMissingFile) {
+    enum class File { Missing, NotAnImage, Photo };
+    struct Case {
+        std::string name;
+        File file;
+        int shownWidth;  // 0: no thumbnail
+    };
+    const Case cases[] = {
+        {"missing file", File::Missing, 0},
+        {"file that is no image", File::NotAnImage, 30},
+        {"photo file", File::Photo, 64},
+    };
+    for (const Case& c : cases) {
+        LandingWorld world;
+        const std::string path = (world.data.Path() / "earlier" / "recent.jpg").string();
+        world.prefs().SetString(path, world.Photo("stored.jpg", 30, 20));
+        if (c.file == File::Photo)
+            world.Photo("recent.jpg", 64, 48);
+        if (c.file == File::NotAnImage) {
+            ASSERT_TRUE(engine::Files::Write(path, std::string_view("not a picture")).Ok());
+        }
+        world.prefs().SetString("SavedImages", path + ",");
+        world.Open();
+
+        auto thumbs = world.Thumbs();
+        ASSERT_EQ(thumbs.size(), c.shownWidth > 0 ? 1u : 0u) << c.name;
+        EXPECT_EQ(world.ShownOptions(), c.shownWidth > 0 ? kAllOptions : kNoRecents) << c.name;
+        if (thumbs.empty())
+            continue;
+        EXPECT_EQ(thumbs[0]->GetComponent<engine::RawImage>()->texture->width(), c.shownWidth)
+            << c.name;
+        world.Tap("recentThumb");
+        ASSERT_NE(MainModel::Instance().ActivePhoto(), nullptr) << c.name;
+        EXPECT_EQ(MainModel::Instance().ActivePhoto()->width(), c.shownWidth) << c.name;
+    }
+}
+
 TEST(LandingControllerTest, APickedGalleryPhotoIsStoredAndOpensTheActivity) {
     LandingWorld world;
     const std::string picked =

@@ -23,6 +23,17 @@ using engine::GameObject;
 constexpr engine::Vector2 kArrowSize{200, 200};
 constexpr float kControlsY = -760;
 
+// Part of the start panel, so it leaves with it when the instructions begin.
+void AddTestInfo(GameObject& startPanel, StartController& start) {
+    GameObject& info = AddElement(startPanel, "m_testInfo", {860, 360}, {0, 160});
+    auto* panel = info.AddComponent<engine::UiImage>();
+    panel->sprite = SlicedSprite("panel", 64.0f);
+    panel->type = engine::ImageType::Sliced;
+    AddText(AddStretched(info, "Label"), std::string("Test build\n") + kAppName + " " + kAppVersion,
+            56);
+    start.m_testInfo = &info;
+}
+
 void AddStartPanel(GameObject& canvas, StartController& start) {
     GameObject& panel = AddStretched(canvas, "startUI");
     start.startUI = &panel;
@@ -35,20 +46,12 @@ void AddStartPanel(GameObject& canvas, StartController& start) {
     // Nearly invisible on purpose: a tester's way in, out of a child's reach.
     start.m_cheatButton =
         &AddButton(panel, "m_cheatButton", "test_button", {120, 120}, {460, -880});
+    AddTestInfo(panel, start);
 }
 
-void AddTestInfo(GameObject& canvas, StartController& start) {
-    GameObject& info = AddElement(canvas, "m_testInfo", {860, 360}, {0, 160});
-    auto* panel = info.AddComponent<engine::UiImage>();
-    panel->sprite = SlicedSprite("panel", 64.0f);
-    panel->type = engine::ImageType::Sliced;
-    AddText(AddStretched(info, "Label"), std::string("Test build\n") + kAppName + " " + kAppVersion,
-            56);
-    start.m_testInfo = &info;
-}
-
-// The swipe area takes the press and release of a swipe; the arrows also note where their
-// own press began, so an earlier swipe's start never decides which way an arrow goes.
+// The swipe area takes the press and release of a swipe. The back arrow notes the pointer
+// where it is released, so neither an earlier swipe's start nor the finger sliding on the
+// arrow turns it into a forward one.
 void AddInstructions(GameObject& canvas, StartController& start) {
     GameObject& panel = AddStretched(canvas, "instructions");
     start.instructions = &panel;
@@ -77,14 +80,9 @@ void AddInstructions(GameObject& canvas, StartController& start) {
     forward.onClick.AddPersistentListener(&start, "advanceInstructions", std::any(true));
     engine::Button& back =
         AddButton(panel, "backClicked", "arrow_left", kArrowSize, {-390, kControlsY});
+    back.onClick.AddPersistentListener(&start, "getScrollDirection");
     back.onClick.AddPersistentListener(&start, "backClicked");
     back.onClick.AddPersistentListener(&start, "advanceInstructions", std::any(false));
-    for (engine::Button* arrow : {&forward, &back}) {
-        arrow->gameObject()
-            .AddComponent<engine::EventTrigger>()
-            ->On(engine::EventTriggerType::PointerDown)
-            .AddPersistentListener(&start, "getScrollDirection");
-    }
 }
 
 void AddDotsAndSkip(GameObject& canvas, StartController& start) {
@@ -114,7 +112,6 @@ void BuildStartScene(engine::Scene& scene) {
     AddStartPanel(canvas, *start);
     AddInstructions(canvas, *start);
     AddDotsAndSkip(canvas, *start);
-    AddTestInfo(canvas, *start);
 }
 
 }  // namespace app

@@ -172,6 +172,33 @@ TEST(StartControllerTest, TheBackArrowGoesBackAfterASwipeFromFurtherRight) {
     EXPECT_EQ(world.start().currentPromptIndex, 1);
 }
 
+// A finger rarely lifts exactly where it landed; an arrow goes its own way whichever way the
+// finger slid while it stayed on the arrow.
+TEST(StartControllerTest, ArrowsGoTheirOwnWayWhenTheFingerSlidesOnThem) {
+    struct Case {
+        std::string arrow;
+        float slide;
+        int page;  // from page 1
+    };
+    const Case cases[] = {
+        {"backClicked", -30, 0},         {"backClicked", 0, 0},          {"backClicked", 30, 0},
+        {"advanceInstructions", -30, 2}, {"advanceInstructions", 30, 2},
+    };
+    for (const Case& c : cases) {
+        StartWorld world;
+        const std::string label = c.arrow + " slid " + std::to_string(c.slide);
+        world.BeginInstructions();
+        world.Forward();
+        const engine::Vector2 at = world.CentreOf(c.arrow);
+        world.Drag(at, at + engine::Vector2{c.slide, 0});
+        EXPECT_EQ(world.start().currentPromptIndex, c.page) << label;
+        EXPECT_FALSE(world.start().backBtnClicked) << label;
+        // A tap on the swipe area afterwards is no swipe: it changes nothing.
+        world.Tap("swipeArea");
+        EXPECT_EQ(world.start().currentPromptIndex, c.page) << label;
+    }
+}
+
 TEST(StartControllerTest, DotsFillUpToThePageOnShow) {
     enum Move { F, B };
     struct Case {

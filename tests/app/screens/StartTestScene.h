@@ -15,8 +15,8 @@ namespace entry_test {
 // A plain start screen wired as the app's is: the start panel (start button, cloud, hidden
 // test button), the about button, the test panel, and the instructions with a swipe area,
 // the page text and picture, forward and back arrows, three grey dots and the skip control.
-// Both arrows also mark where their press began, so a swipe made earlier cannot turn the
-// back arrow into a forward one.
+// The back arrow marks the pointer where it is released, so neither a swipe made earlier
+// nor a finger sliding on the arrow can turn it into a forward one.
 inline void BuildStartTestScene(engine::Scene& scene) {
     engine::GameObject* root = AddCanvas(scene, "StartScreen");
     auto* start = root->AddComponent<app::StartController>();
@@ -28,7 +28,7 @@ inline void BuildStartTestScene(engine::Scene& scene) {
     start->m_cheatButton = AddButton("m_cheatButton", *startUI, {120, 120}, {-470, -860});
     start->startUI = startUI;
     start->aboutButton = AddButton("aboutButton", *root, {200, 200}, {400, 300});
-    start->m_testInfo = AddImage("m_testInfo", *root, {600, 300}, {0, 600});
+    start->m_testInfo = AddImage("m_testInfo", *startUI, {600, 300}, {0, 600});
 
     engine::GameObject* instructions = AddElement("instructions", *root, {1080, 1920});
     start->instructions = instructions;
@@ -49,14 +49,9 @@ inline void BuildStartTestScene(engine::Scene& scene) {
         AddButton("advanceInstructions", *instructions, {200, 200}, {400, -800});
     forward->onClick.AddPersistentListener(start, "advanceInstructions", std::any(true));
     engine::Button* back = AddButton("backClicked", *instructions, {200, 200}, {-400, -800});
+    back->onClick.AddPersistentListener(start, "getScrollDirection");
     back->onClick.AddPersistentListener(start, "backClicked");
     back->onClick.AddPersistentListener(start, "advanceInstructions", std::any(false));
-    for (engine::Button* arrow : {forward, back}) {
-        arrow->gameObject()
-            .AddComponent<engine::EventTrigger>()
-            ->On(engine::EventTriggerType::PointerDown)
-            .AddPersistentListener(start, "getScrollDirection");
-    }
 
     engine::GameObject* dots = AddElement("progressDotsContainer", *root, {300, 60}, {0, -700});
     for (int i = 0; i < app::StartController::kPageCount; ++i) {

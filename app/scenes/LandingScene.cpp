@@ -4,6 +4,7 @@
 #include "app/screens/LandingController.h"
 #include "app/screens/RecentThumb.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RawImage.h"
@@ -19,12 +20,15 @@ using namespace scene_parts;
 using engine::GameObject;
 
 // Shown only when there are recent photos, under the gallery choice: a heading over a row of
-// up to three thumbnails.
+// up to three thumbnails. Three landscape thumbnails with their frames are wider than the
+// screen at full size, so the row is drawn smaller; the thumbnails keep their own sizes.
 GameObject& AddRecentPhotos(GameObject& options, LandingController& landing) {
+    constexpr float kRowScale = 0.85f;
     GameObject& group = AddElement(options, "recentPhotos", {1080, 520}, {0, -470});
     AddText(AddElement(group, "RecentPhotosTitle", {960, 100}, {0, 200}), "Or play again with", 56);
-    GameObject& row = AddElement(group, "recentsContainer", {1040, 340}, {0, -40});
-    row.AddComponent<engine::HorizontalLayoutGroup>()->spacing = 70.0f;
+    GameObject& row = AddElement(group, "recentsContainer", {1140, 380}, {0, -40});
+    row.transform().SetLocalScale({kRowScale, kRowScale, 1.0f});
+    row.AddComponent<engine::HorizontalLayoutGroup>()->spacing = 64.0f;
     landing.recentsContainer = row.GetComponent<engine::RectTransform>();
     return group;
 }

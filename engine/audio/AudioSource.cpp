@@ -36,6 +36,10 @@ AudioSource& AudioSource::operator=(AudioSource&& other) noexcept {
 }
 
 void AudioSource::SetMixer(std::weak_ptr<Mixer> mixer) {
+    // Setting the same mixer again keeps what plays; only a new mixer ends the old voices.
+    const bool same = !mixer_.owner_before(mixer) && !mixer.owner_before(mixer_);
+    if (same && !mixer_.expired())
+        return;
     StopVoices();
     mixer_ = std::move(mixer);
 }

@@ -62,6 +62,20 @@ TEST(AudioSource, OneShotsOverlapAndEndOnTheirOwn) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST(AudioSource, SettingTheSameMixerAgainKeepsVoicesAndANewOneEndsThem) {
+    auto mixer = std::make_shared<NullMixer>();
+    AudioSource source(mixer);
+    const auto clip = ConstantClip(1.0, 0.1f);
+    source.PlayOneShot(clip);
+    source.SetMixer(mixer);
+    source.PlayOneShot(clip);
+    EXPECT_EQ(mixer->PlayingCount(), 2);
+    auto other = std::make_shared<NullMixer>();
+    source.SetMixer(other);
+    EXPECT_EQ(mixer->PlayingCount(), 0);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
 TEST(AudioSource, PlayRestartsTheClipButLeavesOneShots) {
     auto mixer = std::make_shared<NullMixer>();
     AudioSource source(mixer);

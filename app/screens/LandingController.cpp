@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioController.h"
 #include "app/screens/DevicePermissions.h"
+#include "app/screens/PhotoCrop.h"
 #include "app/screens/RecentPhotos.h"
 #include "app/screens/RecentThumb.h"
 #include "app/screens/ScreenButtons.h"
@@ -85,8 +86,10 @@ void LandingController::MakeThumb(const std::string& path,
     thumb->SetActive(true);
     if (auto* image = thumb->GetComponentInChildren<engine::RawImage>(true)) {
         image->texture = photo;
+        const engine::Vector2 size = RecentPhotos::ThumbSize(*photo);
+        image->uvRect = CentreCrop(photo->width(), photo->height(), size);
         if (auto* rect = image->GetComponent<engine::RectTransform>())
-            rect->SetSizeDelta(RecentPhotos::ThumbSize(*photo));
+            rect->SetSizeDelta(size);
     }
     if (auto* recent = thumb->GetComponentInChildren<RecentThumb>(true)) {
         recent->myPath = path;

@@ -1,10 +1,12 @@
 #include "app/screens/TopicController.h"
 
+#include "app/screens/PhotoCrop.h"
 #include "app/shell/HUDController.h"
 #include "app/shell/MainController.h"
 #include "app/shell/MainModel.h"
 #include "engine/core/ReferenceVisitor.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 namespace app {
 
@@ -20,7 +22,15 @@ void TopicController::Start() {
             });
     }
     if (userImage)
-        userImage->texture = MainModel::Instance().ActivePhoto();
+        ShowPhoto(*userImage, MainModel::Instance().ActivePhoto());
+}
+
+void TopicController::ShowPhoto(engine::RawImage& image,
+                                const std::shared_ptr<engine::Texture>& photo) {
+    image.texture = photo;
+    auto* rect = image.GetComponent<engine::RectTransform>();
+    if (photo && rect)
+        image.uvRect = CentreCrop(photo->width(), photo->height(), rect->rect().Size());
 }
 
 void TopicController::OnHUDButton(HUDElements button) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/shell/HUDElements.h"
 #include "app/shell/ModuleControllerBase.h"
 #include "engine/audio/AudioClip.h"
@@ -7,7 +9,8 @@
 
 namespace engine {
 class RawImage;
-}
+class Texture;
+}  // namespace engine
 
 namespace app {
 
@@ -31,6 +34,10 @@ class TopicController : public ModuleControllerBase {
 
   protected:
     void Start() override;
+
+  private:
+    // The photo fills the element without being squashed; the middle of it shows.
+    static void ShowPhoto(engine::RawImage& image, const std::shared_ptr<engine::Texture>& photo);
 };
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "app/shell/TextureStore.h"
 #include "engine/storage/Files.h"
 #include "tests/app/screens/LandingTestScene.h"
+#include "tests/app/screens/PhotoShape.h"
 
 namespace app {
 namespace {
@@ -130,8 +131,12 @@ TEST(LandingControllerTest, ThumbnailsAreLandscapeOnlyForPhotosWiderThanTall) {
         int width, height;
         engine::Vector2 size;
     };
-    for (const Case& c : {Case{640, 480, {320, 240}}, Case{480, 640, {240, 320}},
-                          Case{500, 500, {240, 320}}, Case{501, 500, {320, 240}}}) {
+    const Case cases[] = {
+        {640, 480, {320, 240}},  {480, 640, {240, 320}},  {500, 500, {240, 320}},
+        {501, 500, {320, 240}},  {1280, 720, {320, 240}}, {300, 200, {320, 240}},
+        {720, 1560, {240, 320}}, {600, 700, {240, 320}},
+    };
+    for (const Case& c : cases) {
         LandingWorld world;
         world.prefs().SetString("SavedImages", world.Photo("photo.jpg", c.width, c.height) + ",");
         world.Open();
@@ -143,6 +148,7 @@ TEST(LandingControllerTest, ThumbnailsAreLandscapeOnlyForPhotosWiderThanTall) {
         EXPECT_EQ(image->texture->width(), c.width) << label;
         EXPECT_EQ(image->texture->height(), c.height) << label;
         EXPECT_EQ(image->GetComponent<engine::RectTransform>()->sizeDelta(), c.size) << label;
+        entry_test::ExpectPhotoFillsUnsquashed(*image, *image->texture, label);
     }
 }
 

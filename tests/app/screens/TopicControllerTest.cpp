@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "tests/app/screens/EntryWorld.h"
+#include "tests/app/screens/PhotoShape.h"
 
 namespace app {
 namespace {
@@ -29,11 +30,11 @@ void BuildTopicTestScene(engine::Scene& scene) {
 
 class TopicWorld : public EntryWorld {
   public:
-    TopicWorld() {
+    explicit TopicWorld(int photoWidth = 40, int photoHeight = 30) {
         Register("Topic", BuildTopicTestScene);
         Register("Landing", [](engine::Scene& scene) { scene.CreateRoot("LandingScreen"); });
         Boot();
-        photo = engine::Texture::Create(40, 30).Value();
+        photo = engine::Texture::Create(photoWidth, photoHeight).Value();
         MainModel::Instance().SetActivePhoto(photo);
         engine().scenes().LoadSceneAsync("Topic");
         StepUntil([this] { return Module<TopicController>() != nullptr; });
@@ -49,6 +50,19 @@ TEST(TopicControllerTest, ShowsTheActivePhotoAndTheHomeButton) {
     EXPECT_TRUE(world.IsShown("m_topBar"));
     EXPECT_TRUE(world.IsShown("m_menuButton"));
     EXPECT_TRUE(world.IsShown("m_homeButton"));
+}
+
+TEST(TopicControllerTest, ThePhotoFillsItsPlaceWithoutBeingSquashed) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case& c : {Case{40, 30}, Case{160, 90}, Case{30, 40}, Case{50, 50}, Case{9, 20}}) {
+        TopicWorld world(c.width, c.height);
+        const std::string label = std::to_string(c.width) + " x " + std::to_string(c.height);
+        engine::RawImage& image = *world.Module<TopicController>()->userImage;
+        ASSERT_EQ(image.texture, world.photo) << label;
+        entry_test::ExpectPhotoFillsUnsquashed(image, *world.photo, label);
+    }
 }
 
 TEST(TopicControllerTest, ATopicBecomesTheCategoryOfTheActivity) {

@@ -120,6 +120,7 @@ class ActivityController : public ModuleControllerBase {
     // Prompt area.
     void LoadChatList(const std::string& resource);
     void ShowPrompt(int index);
+    void ShowNoPrompts();
     void LayOutDots();
     void ChooseBottomArea();
     bool PromptAreaOpen() const;

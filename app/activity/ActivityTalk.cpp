@@ -45,7 +45,9 @@ void ActivityController::DoTalkMode() {
         } else {
             LoadChatList("chat_talk_set" + std::to_string(promptGroupIndex));
             promptGroupIndex = promptGroupIndex == 3 ? 1 : promptGroupIndex + 1;
-            if (!chatList.interactions.empty())
+            if (chatList.interactions.empty())
+                ShowNoPrompts();
+            else
                 startChat(chatList.interactions.front().id, true);
         }
         currMode = 0;
@@ -84,6 +86,7 @@ void ActivityController::startChat(int id, bool restart) {
     if (id < 0 || id >= static_cast<int>(sets.size()) ||
         sets[static_cast<std::size_t>(id)].prompts.empty()) {
         engine::Log::Error("Chat prompt set " + std::to_string(id) + " has no prompts");
+        ShowNoPrompts();
         return;
     }
     chatting = true;
@@ -98,6 +101,17 @@ void ActivityController::startChat(int id, bool restart) {
     SetShown(progressDotsContainer.Get(), true);
     UpdateDots();
     SetShown(activitySelectionMenu.Get(), true);
+}
+
+// A set that could not be read runs nothing and leaves no earlier prompt on display.
+void ActivityController::ShowNoPrompts() {
+    chatting = false;
+    currentPrompts.clear();
+    currentPromptIndex = 0;
+    if (bottomPromptText)
+        bottomPromptText->text.clear();
+    SetShown(advanceChatButton.Get(), false);
+    SetShown(progressDotsContainer.Get(), false);
 }
 
 void ActivityController::ShowPrompt(int index) {

@@ -10,12 +10,22 @@ namespace app {
 
 void SwipeDownDrag::OnPointerDown(const engine::PointerEventData& data) {
     LogPress();
+    BeginPress(data.position.y);
+}
+
+void SwipeDownDrag::OnBeginDrag(const engine::PointerEventData& data) {
+    dragWithoutPress = data.pointerPress.Get() != &gameObject();
+    if (dragWithoutPress)
+        BeginPress(data.pressPosition.y);
+}
+
+void SwipeDownDrag::BeginPress(float pointerY) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera)
         return;
     const engine::Vector3 position = transform().position();
     screenPoint = camera->WorldToScreenPoint(position);
-    offset = position - camera->ScreenToWorldPoint({screenPoint.x, data.position.y, screenPoint.z});
+    offset = position - camera->ScreenToWorldPoint({screenPoint.x, pointerY, screenPoint.z});
 }
 
 void SwipeDownDrag::OnDrag(const engine::PointerEventData& data) {
@@ -30,7 +40,18 @@ void SwipeDownDrag::OnDrag(const engine::PointerEventData& data) {
     }
 }
 
+void SwipeDownDrag::OnEndDrag(const engine::PointerEventData&) {
+    if (dragWithoutPress) {
+        dragWithoutPress = false;
+        FinishPress();
+    }
+}
+
 void SwipeDownDrag::OnPointerUp(const engine::PointerEventData&) {
+    FinishPress();
+}
+
+void SwipeDownDrag::FinishPress() {
     if (!swipedDown)
         return;
     engine::Log::Info("swipedown");

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <tuple>
 
 #include "app/activity/ClickAndDrag.h"
 #include "tests/app/activity/ActivityWorld.h"
@@ -224,10 +228,7 @@ TEST(TalkMode, AfterOneSwipeDownEveryReleaseTogglesTheArea) {
     ActivityWorld w;
     app::ActivityController& c = w.OpenTalk();
     const engine::Vector2 from = w.CentreOf("bottomPromptArea") + kAboveCentre;
-    w.Press(0, from);
-    for (int i = 1; i <= 10; ++i)
-        w.MoveTo(0, from - engine::Vector2{0, 30.0f * i});
-    w.Release(0, from - engine::Vector2{0, 300});
+    w.StrokeFrom(from, {0, -300});
     ASSERT_EQ(w.Find("bottomPromptArea")->transform().position(), c.BottomEdge());
     // The strip of the closed area that stays on screen.
     const engine::Vector2 closedAt = w.CentreOf("bottomPromptArea") + engine::Vector2{500, 270};
@@ -235,6 +236,63 @@ TEST(TalkMode, AfterOneSwipeDownEveryReleaseTogglesTheArea) {
     w.Release(0, closedAt);
     EXPECT_EQ(w.Find("bottomPromptArea")->transform().position(), c.InitPromptAreaPos());
     EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Info, "mouse down"));
+}
+
+// A drag that begins on the handle, a control inside the area that takes the press itself,
+// measured against the area's point as a press on the area is: the handle stands 250 pixels
+// above it, so the finger must go down more than 275 pixels.
+struct HandleDragCase {
+    const char* what;
+    bool bandSwipeFirst;  // an earlier swipe on the area's band, closed and reopened
+    float pixels;
+    bool closes;
+    friend std::ostream& operator<<(std::ostream& os, const HandleDragCase& h) {
+        return os << h.what;
+    }
+};
+
+class HandleDrag : public ::testing::TestWithParam<HandleDragCase> {};
+
+TEST_P(HandleDrag, SwipesTheAreaDownLikeAPressOnTheArea) {
+    const HandleDragCase& h = GetParam();
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    engine::GameObject* area = w.Find("bottomPromptArea");
+    const engine::Vector3 open = area->transform().position();
+    if (h.bandSwipeFirst) {
+        w.StrokeFrom(w.CentreOf("bottomPromptArea") + kAboveCentre, {0, -300});
+        ASSERT_EQ(area->transform().position(), c.BottomEdge());
+        c.CloseChat();
+        ASSERT_EQ(area->transform().position(), open);
+    }
+    const int swipesBefore = w.harness.log().Count(engine::LogLevel::Info, "swipedown");
+    w.Stroke("blackbar", {0, -h.pixels});
+    EXPECT_EQ(area->transform().position(), h.closes ? c.BottomEdge() : open) << h.what;
+    EXPECT_EQ(w.harness.log().Count(engine::LogLevel::Info, "swipedown") - swipesBefore,
+              h.closes ? 1 : 0);
+    EXPECT_EQ(w.Shown("progressDotsContainer"), !h.closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handle, HandleDrag,
+    ::testing::Values(HandleDragCase{"far down", false, 320.0f, true},
+                      HandleDragCase{"not past the area's point", false, 200.0f, false},
+                      HandleDragCase{"far down after a band swipe", true, 320.0f, true},
+                      HandleDragCase{"short after a band swipe", true, 200.0f, true}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::ranges::replace(name, ' ', '_');
+        std::erase(name, '\'');
+        return name;
+    });
+
+TEST(TalkMode, ATapOnTheHandleTogglesTheAreaOnce) {
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    w.Tap("blackbar");
+    EXPECT_EQ(w.Find("bottomPromptArea")->transform().position(), c.BottomEdge());
+    w.Tap("blackbar");
+    EXPECT_EQ(w.Find("bottomPromptArea")->transform().position(), c.InitPromptAreaPos());
 }
 
 // The two swipe-down components differ only in their log lines.
@@ -258,10 +316,7 @@ TEST_P(DragLog, BothCloseTheAreaAndOnlySwipePromptLogsPressAndDrag) {
         area->AddComponent<app::ClickAndDrag>()->activity = &c;
     }
     const engine::Vector2 from = w.CentreOf("bottomPromptArea") + kAboveCentre;
-    w.Press(0, from);
-    for (int i = 1; i <= 10; ++i)
-        w.MoveTo(0, from - engine::Vector2{0, 30.0f * i});
-    w.Release(0, from - engine::Vector2{0, 300});
+    w.StrokeFrom(from, {0, -300});
     EXPECT_EQ(area->transform().position(), c.BottomEdge());
     EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Info, "swipedown"));
     EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Info, "y pos: "));
@@ -281,31 +336,53 @@ struct BadResourceCase {
     }
 };
 
-class BadResource : public ::testing::TestWithParam<BadResourceCase> {};
+// The bad resource is talk set 1, met on the first entry, or talk set 2, met after set 1 was
+// shown to its end: then no prompt of the finished set may stay on display.
+class BadResource : public ::testing::TestWithParam<std::tuple<BadResourceCase, bool>> {};
 
 TEST_P(BadResource, LogsAnErrorAndShowsNoPrompts) {
-    const BadResourceCase& b = GetParam();
+    const auto& [b, afterAFinishedSet] = GetParam();
+    const int badSet = afterAFinishedSet ? 2 : 1;
     ActivityWorld w;
-    std::filesystem::remove(w.folder / "chat_talk_set1.json");
+    const std::string name = "chat_talk_set" + std::to_string(badSet);
+    std::filesystem::remove(w.folder / (name + ".json"));
     if (b.text)
-        w.WriteResource("chat_talk_set1", b.text);
+        w.WriteResource(name, b.text);
     app::ActivityController& c = w.OpenTalk();
+    if (afterAFinishedSet) {
+        for (int i = 0; i < 4; ++i)
+            c.handleArrowClick();
+        ASSERT_EQ(w.PromptText(), ActivityWorld::Prompt(1, 5));
+        w.Tap("TalkButton");
+    }
     EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Error, "Chat prompt")) << b.what;
     EXPECT_TRUE(c.CurrentPrompts().empty());
     EXPECT_FALSE(c.Chatting());
+    EXPECT_EQ(w.PromptText(), "");
+    EXPECT_FALSE(w.Shown("advanceChatButton"));
+    EXPECT_FALSE(w.Shown("progressDotsContainer"));
     c.handleArrowClick();
     w.SwipePrompt(kRight);
     EXPECT_EQ(c.CurrentPromptIndex(), 0);
+    EXPECT_EQ(w.PromptText(), "");
     EXPECT_EQ(c.titleText->text, "LET'S TALK!");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Resources, BadResource,
-    ::testing::Values(BadResourceCase{"missing", nullptr},
-                      BadResourceCase{"not JSON", "{\"interactions\": ["},
-                      BadResourceCase{"wrong member type", "{\"interactions\": 3}"},
-                      BadResourceCase{"no sets", "{\"interactions\": []}"},
-                      BadResourceCase{"id out of range",
-                                      "{\"interactions\": [{\"prompts\": [\"a\"], \"id\": 4}]}"}));
+    ::testing::Combine(
+        ::testing::Values(BadResourceCase{"missing", nullptr},
+                          BadResourceCase{"not JSON", "{\"interactions\": ["},
+                          BadResourceCase{"wrong member type", "{\"interactions\": 3}"},
+                          BadResourceCase{"no sets", "{\"interactions\": []}"},
+                          BadResourceCase{
+                              "id out of range",
+                              "{\"interactions\": [{\"prompts\": [\"a\"], \"id\": 4}]}"}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        std::string name = std::get<0>(info.param).what;
+        std::ranges::replace(name, ' ', '_');
+        return name + (std::get<1>(info.param) ? "_after_a_finished_set" : "_on_first_entry");
+    });
 
 }  // namespace

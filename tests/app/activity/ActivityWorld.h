@@ -176,8 +176,8 @@ class ActivityWorld : public app_test::ModuleWorld {
         Release(0, at);
     }
     // A one-finger stroke from the centre of an object, in ten steps.
-    void Stroke(const std::string& name, Vector2 by) {
-        const Vector2 from = CentreOf(name);
+    void Stroke(const std::string& name, Vector2 by) { StrokeFrom(CentreOf(name), by); }
+    void StrokeFrom(Vector2 from, Vector2 by) {
         Press(0, from);
         for (int i = 1; i <= 10; ++i)
             MoveTo(0, from + by * (static_cast<float>(i) / 10.0f));
@@ -291,7 +291,9 @@ class ActivityWorld : public app_test::ModuleWorld {
         area.AddComponent<engine::UiImage>();
         area.AddComponent<app::SwipePrompt>()->activity = &c;
         c.bottomPromptArea = &area;
-        c.blackbar = &Element(area, "blackbar", {200, 40}, {0, 250});
+        // The handle is a control of its own, as in the app: a tap on it toggles the area.
+        c.blackbar = &Button(area, "blackbar", {0, 250}, c, "CloseChat");
+        c.blackbar->GetComponent<engine::RectTransform>()->SetSizeDelta({200, 40});
         GameObject& text = Element(area, "bottomPromptText", {900, 300}, {0, 20});
         text.AddComponent<engine::UiImage>();
         c.bottomPromptText = text.AddComponent<engine::Text>();

@@ -104,11 +104,11 @@ void EP_DrawPad::ChangeCurrentColorTo(engine::Color newColor) {
 
 void EP_DrawPad::ChangeToolTo(const std::string& toolName) {
     if (toolName == "Pen") {
-        BrushColorAfterEraser();
+        RestoreColorAfterEraser();
         currentBrushSize = rawBrushSize;
         currentTool = btnPen;
     } else if (toolName == "Marker") {
-        BrushColorAfterEraser();
+        RestoreColorAfterEraser();
         currentBrushSize = markerBrushSize;
         currentTool = btnMarker;
     } else if (toolName == "Eraser") {
@@ -122,7 +122,7 @@ void EP_DrawPad::ChangeToolTo(const std::string& toolName) {
     draw_pad::ShowChosenTool(currentTool, {&btnPen, &btnMarker, &btnRuler, &btnEraser});
 }
 
-void EP_DrawPad::BrushColorAfterEraser() {
+void EP_DrawPad::RestoreColorAfterEraser() {
     if (currentTool.Get() && currentTool == btnEraser)
         currentColor = savedColor;
 }

@@ -101,7 +101,7 @@ class EP_DrawPad : public engine::Component {
     void HandleTouches();
     bool PressReachesCanvas(engine::Vector2 pos) const;
     void TellActivity();
-    void BrushColorAfterEraser();
+    void RestoreColorAfterEraser();
     void WriteWholeCanvas(engine::Texture& targetTex);
     void ShowCanvasTexture();
 

@@ -39,10 +39,18 @@ class StrokeOwner : public engine::Component {
 // whole-canvas work stays quick; the default keeps the reference proportions.
 class DrawPadWorld {
   public:
-    explicit DrawPadWorld(int width = 108, int height = 192, bool enabled = true)
-        : ui(width, height) {
+    struct Options {
+        int width = 108;
+        int height = 192;
+        bool enabled = true;
+        bool withOwner = true;  // a component on the activity canvas that hears strokes
+    };
+
+    DrawPadWorld() : DrawPadWorld(Options{}) {}
+    explicit DrawPadWorld(Options options) : ui(options.width, options.height) {
         ui.harness.engine().GetService<engine::RenderPipeline>().SetBackend(&backend);
-        owner = ui.canvas->gameObject().AddComponent<StrokeOwner>();
+        if (options.withOwner)
+            owner = ui.canvas->gameObject().AddComponent<StrokeOwner>();
         surface = &AddStretched("paintCanvas");
         surface->GetComponent<engine::RawImage>()->raycastTarget = false;
         toolBox = ui.AddImage("toolBox", nullptr, {40, 40}, ToCanvas({20, 20}));
@@ -67,7 +75,7 @@ class DrawPadWorld {
         pad->btnRuler = buttons[2];
         pad->btnEraser = buttons[3];
         pad->screenRuler = ruler;
-        pad->SetEnabled(enabled);
+        pad->SetEnabled(options.enabled);
         surface->SetActive(true);
         ui.harness.Step();
         pad->OnClickPen();

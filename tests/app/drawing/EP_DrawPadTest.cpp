@@ -16,7 +16,7 @@ using engine::Vector2;
 constexpr Color kWhite = Color::White();
 
 TEST(EP_DrawPad, FirstFrameMakesAnEmptyScreenSizedCanvasShownByTheSurface) {
-    DrawPadWorld world(108, 192);
+    DrawPadWorld world;
     ASSERT_TRUE(world.pad->texture);
     EXPECT_EQ(world.pad->texture->width(), 108);
     EXPECT_EQ(world.pad->texture->height(), 192);
@@ -140,11 +140,23 @@ TEST(EP_DrawPad, PressOnTheToolsStartsNoStroke) {
 }
 
 TEST(EP_DrawPad, DisabledPadReadsNoTouchesAndHasNoCanvasToClear) {
-    DrawPadWorld world(108, 192, false);
+    DrawPadWorld world({.enabled = false});
     world.Tap({50, 80});
     EXPECT_TRUE(world.Click("ClearCanvas"));
     EXPECT_FALSE(world.pad->texture);
     EXPECT_EQ(world.owner->told, 0);
+}
+
+// A screen whose activity canvas has nothing to tell still takes strokes, and says so once.
+TEST(EP_DrawPad, WithoutAListenerOnTheActivityCanvasStrokesStillEnd) {
+    DrawPadWorld world({.withOwner = false});
+    EXPECT_EQ(world.ui.harness.log().Count(engine::LogLevel::Warning,
+                                           "nothing on activityCanvas takes setImageChanged"),
+              1);
+    world.Tap({50, 80});
+    EXPECT_TRUE(world.Painted(50, 80));
+    EXPECT_EQ(world.pad->texHistory.size(), 1u);
+    EXPECT_FALSE(world.ui.harness.log().Contains(engine::LogLevel::Error, ""));
 }
 
 // With a second finger down nothing is painted; the stroke ends when the first finger lifts.

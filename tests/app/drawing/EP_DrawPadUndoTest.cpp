@@ -74,7 +74,7 @@ TEST(EP_DrawPadUndo, CaptureShapeDecidesHowMuchOfTheCanvasComesBack) {
     };
     for (const Case c : {Case{120, 192, 213, true}, Case{100, 192, 177, false}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        DrawPadWorld world(c.width, c.height);
+        DrawPadWorld world({.width = c.width, .height = c.height});
         world.Tap({50, 20});
         world.Tap({50, 185});
         world.Tap({70, 20});

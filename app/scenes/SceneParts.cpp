@@ -38,7 +38,8 @@ engine::GameObject& AddCanvas(engine::Scene& scene, const std::string& name, int
     engine::GameObject* object = scene.CreateRoot(name);
     object->AddComponent<engine::RectTransform>();
     object->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
-    object->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.5f;
+    // The whole layout stays on screen on squarer or wider screens than the phone's.
+    object->AddComponent<engine::CanvasScaler>()->screenMatchMode = engine::ScreenMatchMode::Expand;
     return *object;
 }
 

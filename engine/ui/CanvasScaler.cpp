@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/MathUtil.h"
@@ -20,6 +21,8 @@ float CanvasScaler::ScaleFor(Vector2 screenSize) const {
     // match of 0.5, as a plain average would not.
     const float logWidth = std::log2(screenSize.x / referenceResolution.x);
     const float logHeight = std::log2(screenSize.y / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::exp2(std::min(logWidth, logHeight));
     return std::exp2(LerpUnclamped(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
 }
 

@@ -279,6 +279,13 @@ TEST(CanvasScaler, ScaleForScreens) {
         EXPECT_NEAR(scaler.ScaleFor(c.screen), c.expected, 1e-5f)
             << "match " << c.match << " screen " << c.screen;
     }
+    // Expand keeps the whole reference layout on screen: the smaller of the two scales.
+    scaler.screenMatchMode = engine::ScreenMatchMode::Expand;
+    for (const Case& c :
+         {Case{0, {1200, 1600}, 1600.0f / 1920}, Case{0, {1080, 2400}, 1.0f},
+          Case{0, {1920, 1080}, 1080.0f / 1920}, Case{0, {720, 1280}, 720.0f / 1080}}) {
+        EXPECT_NEAR(scaler.ScaleFor(c.screen), c.expected, 1e-5f) << "expand, screen " << c.screen;
+    }
     scaler.uiScaleMode = engine::ScaleMode::ConstantPixelSize;
     scaler.scaleFactor = 1.5f;
     EXPECT_EQ(scaler.ScaleFor({720, 1280}), 1.5f);

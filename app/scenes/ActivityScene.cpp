@@ -33,6 +33,19 @@ constexpr float kPromptAreaY = 384.0f;
 // The closed area keeps its handle strip on screen.
 constexpr float kClosedPromptAreaY = -96.0f;
 constexpr Vector2 kPromptAreaSize{1080, 560};
+// The menu's centre below the top edge: the highlighted button (scale 1.2) clears the title.
+constexpr float kMenuY = -465.0f;
+
+// Spans the canvas's width less the margins at its vertical anchor: on tall phones the canvas
+// is narrower than the 1080 reference, and a fixed width would run off the screen's sides.
+GameObject& SpanWidth(GameObject& element, float anchorY, float leftMargin, float rightMargin) {
+    auto* rect = element.GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0.0f, anchorY}, {1.0f, anchorY});
+    rect->SetSizeDelta({-(leftMargin + rightMargin), rect->sizeDelta().y});
+    const Vector2 at = rect->anchoredPosition();
+    rect->SetAnchoredPosition({(leftMargin - rightMargin) * 0.5f, at.y});
+    return element;
+}
 
 GameObject& Hidden(GameObject& object) {
     object.SetActive(false);
@@ -81,7 +94,7 @@ void AddPreview(GameObject& canvas, ActivityController& c) {
 
 // Talk works today; decorate and play arrive later, so their buttons show but do not react.
 void AddActivityMenu(GameObject& canvas, ActivityController& c) {
-    GameObject& menu = AddElement(canvas, "activitySelectionMenu", {1080, 220}, {0, -450}, kTop);
+    GameObject& menu = AddElement(canvas, "activitySelectionMenu", {1080, 220}, {0, kMenuY}, kTop);
     c.activitySelectionMenu = &menu;
     struct Entry {
         const char* name;
@@ -92,6 +105,14 @@ void AddActivityMenu(GameObject& canvas, ActivityController& c) {
     for (const Entry& e :
          {Entry{"TalkButton", "talk", -300, true}, Entry{"StickerButton", "sticker", 0, false},
           Entry{"PlayButton", "play", 300, false}}) {
+        // A faded button stands on a cream disc, so that it looks the same over the photo.
+        if (!e.ready) {
+            GameObject& disc = AddImage(
+                AddElement(menu, std::string(e.name) + "Backing", {192, 192}, {e.x, 0}), "dot");
+            auto* image = disc.GetComponent<engine::UiImage>();
+            image->color = kCream;
+            image->raycastTarget = false;
+        }
         engine::Button& button =
             Bind(AddButton(menu, e.name, e.sprite, {200, 200}, {e.x, 0}), c, "showExitPopup");
         button.gameObject().SetTag("activityButton");
@@ -99,14 +120,15 @@ void AddActivityMenu(GameObject& canvas, ActivityController& c) {
         if (!e.ready)
             button.GetComponent<engine::UiImage>()->color = engine::Color{1, 1, 1, 0.4f};
     }
-    GameObject& backing =
-        AddImage(AddElement(canvas, "titleBacking", {1000, 120}, {0, -285}, kTop), "panel", true);
+    GameObject& backing = AddImage(
+        SpanWidth(AddElement(canvas, "titleBacking", {1000, 110}, {0, -280}, kTop), 1.0f, 40, 40),
+        "panel", true);
     backing.GetComponent<engine::UiImage>()->raycastTarget = false;
     c.titleText = &AddText(AddStretched(backing, "titleText"), "", 80);
     // The hint's arrow points down in its picture; turned, it points up at the menu.
-    engine::Button& hint = Bind(
-        AddButton(canvas, "chatTutorialImage", "tutorial_hint", {320, 320}, {-300, -740}, kTop), c,
-        "advanceTutorial");
+    engine::Button& hint = Bind(AddButton(canvas, "chatTutorialImage", "tutorial_hint", {320, 320},
+                                          {-300, kMenuY - 290}, kTop),
+                                c, "advanceTutorial");
     hint.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     c.chatTutorialImage = &Hidden(hint.gameObject());
 }
@@ -132,7 +154,8 @@ void AddProgressDots(GameObject& area, ActivityController& c) {
 // The prompt text reaches down to the area's lower edge and takes the horizontal swipes; the
 // band above it, with the handle, takes the swipe down.
 void AddPromptText(GameObject& area, ActivityController& c) {
-    GameObject& text = AddElement(area, "bottomPromptText", {820, 400}, {-50, -30});
+    GameObject& text =
+        SpanWidth(AddElement(area, "bottomPromptText", {820, 400}, {0, -30}), 0.5f, 80, 180);
     c.bottomPromptText = &AddText(text, "", 56);
     c.bottomPromptText->raycastTarget = true;
     auto* trigger = text.AddComponent<engine::EventTrigger>();
@@ -152,16 +175,17 @@ void AddPromptButtons(GameObject& area, ActivityController& c) {
         AddImage(AddElement(toggle.gameObject(), "blackbar", {200, 50}, {0, 0}), "handle_bar");
     handle.GetComponent<engine::UiImage>()->raycastTarget = false;
     c.blackbar = &handle;
-    c.advanceChatButton =
-        &Bind(AddButton(buttons, "advanceChatButton", "arrow_right", {130, 130}, {445, 20}), c,
-              "handleArrowClick")
-             .gameObject();
+    c.advanceChatButton = &Bind(AddButton(buttons, "advanceChatButton", "arrow_right", {130, 130},
+                                          {-95, 20}, {1.0f, 0.5f}),
+                                c, "handleArrowClick")
+                               .gameObject();
 }
 
 void AddPromptArea(GameObject& canvas, ActivityController& c) {
-    GameObject& area = AddImage(
-        AddElement(canvas, "bottomPromptArea", kPromptAreaSize, {0, kPromptAreaY}, kBottom),
-        "prompt_panel", true);
+    GameObject& area = AddImage(SpanWidth(AddElement(canvas, "bottomPromptArea", kPromptAreaSize,
+                                                     {0, kPromptAreaY}, kBottom),
+                                          0.0f, 0, 0),
+                                "prompt_panel", true);
     area.AddComponent<SwipePrompt>()->activity = &c;
     c.bottomPromptArea = &area;
     AddPromptButtons(area, c);
@@ -174,9 +198,10 @@ void AddPromptArea(GameObject& canvas, ActivityController& c) {
 
 // Panels of decorating, saving and play: present and hidden until those activities fill them.
 void AddLaterPanels(GameObject& canvas, ActivityController& c) {
-    c.drawArea = &Hidden(
-        AddImage(AddElement(canvas, "drawArea", kPromptAreaSize, {0, kPromptAreaY}, kBottom),
-                 "prompt_panel", true));
+    c.drawArea = &Hidden(AddImage(
+        SpanWidth(AddElement(canvas, "drawArea", kPromptAreaSize, {0, kPromptAreaY}, kBottom), 0.0f,
+                  0, 0),
+        "prompt_panel", true));
     c.paintTools = &Hidden(AddElement(canvas, "paintTools", {1080, 200}, {0, 120}, kBottom));
     c.penBtn = &AddImage(AddElement(*c.paintTools, "penBtn", {160, 160}, {-400, 0}), "pen");
     c.decorateOption = &Hidden(AddElement(canvas, "decorateOption", {1080, 400}, {0, 0}));

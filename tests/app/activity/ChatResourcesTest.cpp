@@ -40,16 +40,14 @@ TEST_P(ChatResource, ReadsAsOneSetWithTheDotsCountOfPrompts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Installed, ChatResource,
-    ::testing::Values(ChatResourceCase{"chat_talk_set1", 5}, ChatResourceCase{"chat_talk_set2", 5},
-                      ChatResourceCase{"chat_talk_set3", 5}, ChatResourceCase{"chat_draw_1", 3},
-                      ChatResourceCase{"chat_draw_2", 3}, ChatResourceCase{"chat_stickers1_1", 3},
-                      ChatResourceCase{"chat_stickers1_2", 3},
-                      ChatResourceCase{"chat_stickers2_1", 3},
-                      ChatResourceCase{"chat_stickers2_2", 3},
-                      ChatResourceCase{"chat_stickers3_1", 3},
-                      ChatResourceCase{"chat_stickers3_2", 3},
-                      ChatResourceCase{"chat_stickers4_1", 3},
-                      ChatResourceCase{"chat_stickers4_2", 3}, ChatResourceCase{"chat_play", 7}),
+    ::testing::Values(
+        ChatResourceCase{"chat_talk_set1", 5}, ChatResourceCase{"chat_talk_set2", 5},
+        ChatResourceCase{"chat_talk_set3", 5}, ChatResourceCase{"chat_draw_1", 3},
+        ChatResourceCase{"chat_draw_2", 3}, ChatResourceCase{"chat_stickers1_1", 3},
+        ChatResourceCase{"chat_stickers1_2", 3}, ChatResourceCase{"chat_stickers2_1", 3},
+        ChatResourceCase{"chat_stickers2_2", 3}, ChatResourceCase{"chat_stickers3_1", 3},
+        ChatResourceCase{"chat_stickers3_2", 3}, ChatResourceCase{"chat_stickers4_1", 3},
+        ChatResourceCase{"chat_stickers4_2", 3}, ChatResourceCase{"chat_play", 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

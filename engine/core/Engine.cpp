@@ -65,16 +65,24 @@ void Engine::Step(float dt) {
     coroutines_.Step(Task::Phase::EndOfFrame);
     RunDeferredDestroys();
     scenes_.ProcessPending();
-    for (auto it = pendingSweeps_.begin(); it != pendingSweeps_.end();) {
-        if (it->second > time_.frameCount) {
-            ++it;
-            continue;
-        }
-        sweepers_.Raise();
-        it->first->Complete();
-        it = pendingSweeps_.erase(it);
-    }
+    RunDueSweeps();
     RunStage(FrameStage::FrameEnd);
+}
+
+void Engine::RunDueSweeps() {
+    // Taken out first: a sweeper or a completion listener may ask for another sweep, which
+    // grows the pending list and waits for a later frame.
+    std::vector<AsyncOperationPtr> due;
+    std::erase_if(pendingSweeps_, [&](std::pair<AsyncOperationPtr, long>& sweep) {
+        if (sweep.second > time_.frameCount)
+            return false;
+        due.push_back(std::move(sweep.first));
+        return true;
+    });
+    for (const AsyncOperationPtr& operation : due) {
+        sweepers_.Raise();
+        operation->Complete();
+    }
 }
 
 void Engine::RunUpdates() {

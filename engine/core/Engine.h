@@ -124,6 +124,7 @@ class Engine {
     void RunStage(FrameStage stage);
     void RunUpdates();
     void RunDeferredDestroys();
+    void RunDueSweeps();
 
     Engine* previous_;
     Time time_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "tests/support/EngineHarness.h"
@@ -88,6 +91,43 @@ TEST_F(SceneTest, AssetSweepRunsOnALaterFrame) {
     h.Step();
     EXPECT_EQ(sweeps, 1);
     EXPECT_TRUE(op->IsDone());
+}
+
+// A sweep asked for while sweeps complete (from a sweeper or from a completion listener)
+// waits for a later frame; the pending list it grows must not be walked meanwhile.
+TEST_F(SceneTest, SweepsAskedForDuringASweepRunOnLaterFrames) {
+    struct Case {
+        const char* name;
+        bool fromSweeper;
+    };
+    for (const Case& c :
+         {Case{"from a completion listener", false}, Case{"from a sweeper", true}}) {
+        SCOPED_TRACE(c.name);
+        Engine& engine = h.engine();
+        int sweeps = 0;
+        std::vector<AsyncOperationPtr> operations;
+        std::vector<Connection> listeners;
+        auto askAgain = [&] {
+            if (operations.size() < 4)
+                operations.push_back(engine.UnloadUnusedAssets());
+        };
+        ScopedConnection sweeper = engine.AddAssetSweeper([&] {
+            ++sweeps;
+            if (c.fromSweeper)
+                askAgain();
+        });
+        operations.push_back(engine.UnloadUnusedAssets());
+        for (std::size_t done = 0; done < 4; ++done) {
+            if (!c.fromSweeper)
+                listeners.push_back(operations.back()->completed.Subscribe(askAgain));
+            h.Step();
+            EXPECT_EQ(sweeps, static_cast<int>(done) + 1) << "one sweep a frame";
+            EXPECT_TRUE(operations[done]->IsDone());
+        }
+        h.Step();
+        EXPECT_EQ(sweeps, 4);
+        EXPECT_TRUE(std::ranges::all_of(operations, [](const auto& op) { return op->IsDone(); }));
+    }
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ Result<std::shared_ptr<Texture>> Texture::Decode(std::span<const std::uint8_t> b
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
+    if (image_.Empty())
+        return {0, 0, 0, 0};
     // Reads outside the texture clamp to its edge, as sampling a clamped texture does.
     x = std::clamp(x, 0, width() - 1);
     y = std::clamp(y, 0, height() - 1);
@@ -72,7 +74,9 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 }
 
 bool Texture::BlockInside(int x, int y, int w, int h) const {
-    return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x + w <= width() && y + h <= height();
+    // Compared as differences: x + w may not fit in an int.
+    return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x <= width() && y <= height() &&
+           w <= width() - x && h <= height() - y;
 }
 
 std::vector<Color32> Texture::GetPixels(int x, int y, int w, int h) const {

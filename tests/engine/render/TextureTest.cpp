@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -97,6 +98,34 @@ TEST(TexturePixels, BlocksThatDoNotFitChangeNothing) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "GetPixels"), 1);
     texture->Apply();
     EXPECT_FALSE(texture->PendingUpload());
+}
+
+// Blocks whose far edge lies beyond the largest int: refused like any other block that
+// does not fit, without the edge ever being computed as a sum.
+TEST(TexturePixels, BlocksReachingPastTheLargestIntAreRefused) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Block {
+        int x, y, w, h;
+    };
+    for (const Block& b :
+         {Block{1, 0, kMax, 1}, Block{0, 1, 1, kMax}, Block{kMax, 0, 1, 1}, Block{0, kMax, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << b.x << "," << b.y << " " << b.w << "x" << b.h);
+        engine::LogCapture log;
+        auto texture = *Texture::Create(2, 2);
+        EXPECT_TRUE(texture->GetPixels(b.x, b.y, b.w, b.h).empty());
+        texture->SetPixels(b.x, b.y, b.w, b.h, std::vector<Color32>(1, kRed));
+        EXPECT_EQ(texture->GetPixels(), std::vector<Color32>(4, kClear));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "block outside"), 2);
+    }
+}
+
+// A texture made from an image with no pixels reads as clear instead of reading memory it
+// does not have.
+TEST(TexturePixels, AnEmptyTextureReadsClear) {
+    auto texture = Texture::FromImage(engine::Image{});
+    EXPECT_EQ(texture->GetPixel(0, 0), kClear);
+    EXPECT_EQ(texture->GetPixel(-3, 7), kClear);
+    EXPECT_TRUE(texture->GetPixels().empty());
 }
 
 TEST(TexturePixels, FillSetsEveryPixel) {

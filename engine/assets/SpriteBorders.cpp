@@ -1,5 +1,6 @@
 #include "engine/assets/SpriteBorders.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -15,9 +16,11 @@ bool ReadBorder(const nlohmann::json& value, Vector4& out) {
         return false;
     float v[4];
     for (std::size_t i = 0; i < 4; ++i) {
-        if (!value[i].is_number() || value[i].get<float>() < 0.0f)
+        // Read as a double: one beyond a float's range has no float value.
+        const double number = value[i].is_number() ? value[i].get<double>() : -1.0;
+        if (!(number >= 0.0 && number <= std::numeric_limits<float>::max()))
             return false;
-        v[i] = value[i].get<float>();
+        v[i] = static_cast<float>(number);
     }
     out = {v[0], v[1], v[2], v[3]};
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -72,7 +74,12 @@ bool ReadValue(const nlohmann::json& json, T& out, JsonReadError& error) {
     if (!json.is_number()) {
         return Fail(json, "a number", error);
     }
-    out = static_cast<T>(json.get<double>());
+    // Converting a double beyond T's range is undefined, not infinity.
+    const double value = json.get<double>();
+    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+        return Fail(json, "a number in range", error);
+    }
+    out = static_cast<T>(value);
     return true;
 }
 

@@ -153,15 +153,18 @@ TEST_F(ResourcesTest, SpritesTakeTheirNineSliceBordersFromTheirFolder) {
     WritePng("sprites/pill.png", 240, 120);
     WritePng("sprites/plain.png", 10, 10);
     WritePng("sprites/bad.png", 10, 10);
+    WritePng("sprites/huge.png", 10, 10);
     ASSERT_TRUE(engine::Files::Write(root_ / "assets/sprites/borders.json",
                                      R"({"panel": [64, 64, 64, 64], "pill": [56, 40, 56, 40],
-                                         "bad": [1, 2, "x", 4]})")
+                                         "bad": [1, 2, "x", 4], "huge": [1, 1e300, 1, 1]})")
                     .Ok());
     EXPECT_EQ(resources().LoadSprite("sprites/panel")->border, (engine::Vector4{64, 64, 64, 64}));
     EXPECT_EQ(resources().LoadSprite("sprites/pill")->border, (engine::Vector4{56, 40, 56, 40}));
     EXPECT_EQ(resources().LoadSprite("sprites/plain")->border, engine::Vector4{});
     EXPECT_EQ(resources().LoadSprite("sprites/bad")->border, engine::Vector4{});
     EXPECT_TRUE(harness_.log().Contains(engine::LogLevel::Error, "bad entry 'bad'"));
+    EXPECT_EQ(resources().LoadSprite("sprites/huge")->border, engine::Vector4{});
+    EXPECT_TRUE(harness_.log().Contains(engine::LogLevel::Error, "bad entry 'huge'"));
 }
 
 TEST_F(ResourcesTest, ADamagedBordersFileLeavesSpritesWithoutBorders) {

@@ -98,5 +98,25 @@ TEST(JsonRecordTest, SmallIntegerMembersCheckTheirRange) {
     EXPECT_FALSE(ReadJsonRecord<Settings>(R"({"muted": 1})"));
 }
 
+// A double beyond a float member's range has no float value to become.
+TEST(JsonRecordTest, FloatMembersCheckTheirRange) {
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    for (const Case& c : {Case{R"({"volume": 0.25})", true}, Case{R"({"volume": -3.4e38})", true},
+                          Case{R"({"volume": 1e300})", false}, Case{R"({"volume": -1e39})", false},
+                          Case{R"({"volume": 18446744073709551615})", true}}) {
+        SCOPED_TRACE(c.text);
+        Result<Settings> settings = ReadJsonRecord<Settings>(c.text);
+        ASSERT_EQ(static_cast<bool>(settings), c.accepted);
+        if (!c.accepted) {
+            EXPECT_NE(settings.ErrorMessage().find("volume: expected a number in range"),
+                      std::string::npos)
+                << settings.ErrorMessage();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

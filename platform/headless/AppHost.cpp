@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <system_error>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -27,8 +28,14 @@ engine::Status WritePng(SdlRenderBackend& backend, const std::filesystem::path& 
     auto png = engine::EncodePng(*image);
     if (!png)
         return engine::Error{png.ErrorMessage()};
-    if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path());
+    if (path.has_parent_path()) {
+        // The throwing overload would escape the frame that presents the screenshot.
+        std::error_code error;
+        std::filesystem::create_directories(path.parent_path(), error);
+        if (error)
+            return engine::Error{"cannot create " + path.parent_path().string() + ": " +
+                                 error.message()};
+    }
     return engine::Files::Write(path, *png);
 }
 

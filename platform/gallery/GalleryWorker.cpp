@@ -24,6 +24,7 @@ void GalleryWorker::WaitUntilIdle() {
 
 void GalleryWorker::Run(std::stop_token stop) {
     std::unique_lock lock(mutex_);
+    // After a stop request the wait still reports queued jobs, so they all run first.
     while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
         std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();
@@ -35,8 +36,7 @@ void GalleryWorker::Run(std::stop_token stop) {
         if (jobs_.empty())
             idle_.notify_all();
     }
-    // Jobs not started are dropped; whoever waits for idleness must not wait forever.
-    jobs_.clear();
+    // Whoever waits for idleness must not wait forever.
     idle_.notify_all();
 }
 

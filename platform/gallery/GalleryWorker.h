@@ -10,8 +10,8 @@
 namespace platform {
 
 // One background thread that runs posted jobs in order. Jobs must not touch engine objects;
-// they hand results back through the engine's main-thread queue. Destroying the worker waits
-// for the running job and drops the ones not started.
+// they hand results back through the engine's main-thread queue. Destroying the worker runs
+// every job already posted (a save asked for just before quitting still reaches the disk).
 class GalleryWorker {
   public:
     GalleryWorker();

@@ -220,6 +220,29 @@ TEST_F(GalleryBridgeTest, SaveWritesAJpegIntoThePhotoplayFolder) {
     EXPECT_EQ(files, std::vector<std::filesystem::path>{expected}) << "a temporary file stayed";
 }
 
+// Quitting right after a save, with the picker's listing and thumbnails still queued in
+// front of it, must not lose the image.
+TEST(GalleryBridgeShutdown, ASaveAskedForJustBeforeTheBridgeGoesIsWritten) {
+    test::TempFolder gallery;
+    test::TempFolder samples;
+    for (int i = 0; i < 6; ++i) {
+        WriteFile(gallery / ("photo" + std::to_string(i) + ".jpg"),
+                  test::Jpeg(test::RedLeftBlueRight(640, 480)));
+    }
+    const auto expected = gallery / "photoplay" / "lastImage.jpg";
+    {
+        testing_support::EngineHarness harness;
+        GalleryBridge bridge(harness.engine());
+        bridge.Configure(gallery.Path(), samples.Path());
+        bridge.OpenPicker();
+        ASSERT_TRUE(
+            bridge.SaveImage(TextureOf(test::RedLeftBlueRight(32, 16)), "lastImage", "jpg").Ok());
+    }
+    auto bytes = engine::Files::ReadBytes(expected);
+    ASSERT_TRUE(bytes.Ok()) << bytes.ErrorMessage();
+    EXPECT_EQ(engine::SniffImageFormat(*bytes), engine::ImageFormat::Jpeg);
+}
+
 TEST_F(GalleryBridgeTest, RefusedSavesReturnAnErrorAndNotifyNothing) {
     const auto texture = TextureOf(test::RedLeftBlueRight(8, 8));
     const struct {

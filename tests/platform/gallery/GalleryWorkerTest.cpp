@@ -41,5 +41,17 @@ TEST(GalleryWorkerTest, IdleWaitsForJobsThatJobsPost) {
     EXPECT_EQ(done, (std::vector<int>{1, 2, 3}));
 }
 
+// A save queued behind other work when the app quits must still reach the disk, so
+// destroying the worker runs every job already posted, in order.
+TEST(GalleryWorkerTest, DestroyingItRunsEveryJobAlreadyPosted) {
+    std::vector<int> done;
+    {
+        GalleryWorker worker;
+        for (int i = 0; i < 4; ++i)
+            worker.Post([&done, i] { done.push_back(i); });
+    }
+    EXPECT_EQ(done, (std::vector<int>{0, 1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "engine/audio/WavDecoder.h"
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -123,6 +124,10 @@ AudioClip::Samples ConvertSamples(const WavFormat& format, std::span<const std::
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint32_t bits = ReadU32(data, 4 * i);
             std::memcpy(&out[i], &bits, sizeof bits);
+            // One NaN would turn the whole mix it is added to into NaN; a damaged sample is
+            // silence instead.
+            if (!std::isfinite(out[i]))
+                out[i] = 0.0f;
         }
         return out;
     }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/OggDecoder.h"
@@ -100,6 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                    FloatBytes({-1.0f, 0.0f, 0.25f}),
                    SampleFormat::Float32,
                    {-1, 0, 0.25f}},
+        SampleCase{"f32_not_finite_is_silence",
+                   {3, 1, 8000, 32, 4},
+                   FloatBytes({std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity(), 0.5f}),
+                   SampleFormat::Float32,
+                   {0, 0, 0, 0.5f}},
         SampleCase{"stereo_s16",
                    {1, 2, 8000, 16, 4},
                    {0x00, 0x40, 0x00, 0xC0},

@@ -36,25 +36,35 @@ class GameObject final : public Object {
     // The first object of that name that is active in the loaded scenes, in hierarchy order.
     static GameObject* Find(std::string_view name);
 
+    // The name that Find, scripts and tests look objects up by.
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // "Untagged" unless set.
     const std::string& tag() const { return tag_; }
     // Tags must be in the engine's tag list; an unknown tag is logged and not set.
     void SetTag(std::string_view tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
+    // The object's own active flag, whatever its ancestors say.
     bool activeSelf() const { return activeSelf_; }
+    // Active itself and every ancestor active.
     bool activeInHierarchy() const;
+    // Sets the own flag; components whose hierarchy state changes are enabled or disabled.
     void SetActive(bool active);
 
     // Objects marked so are never saved with a scene (run-time helpers).
     bool dontSave() const { return dontSave_; }
     void SetDontSave(bool value) { dontSave_ = value; }
 
+    // Every object has exactly one transform, its first component.
     Transform& transform() const;
+    // The scene holding the object, or null for a template.
     Scene* scene() const { return scene_; }
+    // The engine of its scene, or null for a template.
     Engine* engine() const;
+    // The parent, or null for a root.
     GameObject* parentObject() const { return parent_; }
+    // The children in sibling order (later ones draw on top).
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
     // Adds a component. On an object active in a loaded scene its Awake and OnEnable run at
@@ -66,8 +76,10 @@ class GameObject final : public Object {
         Attach(std::move(component));
         return raw;
     }
+    // Adds a copy of another object's component, as instantiate does.
     Component* AddComponentCopy(const Component& original);
 
+    // The first component of type T that is not being destroyed, or null.
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
@@ -76,6 +88,7 @@ class GameObject final : public Object {
         }
         return nullptr;
     }
+    // Every such component of type T, in the order they were added.
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -98,6 +111,7 @@ class GameObject final : public Object {
         }
         return nullptr;
     }
+    // Every component of type T on the object and its descendants, depth-first.
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -113,6 +127,7 @@ class GameObject final : public Object {
         }
         return nullptr;
     }
+    // Every component, the transform first, including ones being destroyed.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   private:

@@ -31,18 +31,27 @@ class PreferenceStore {
     static PreferenceStore Open(std::filesystem::path file);
     static PreferenceStore Open(std::filesystem::path file, AtomicWriter writer);
 
+    // The key's string, or defaultValue when it is missing or holds an integer.
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    // The key's integer, or defaultValue when it is missing or holds a string.
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    // Stores a string under key, replacing whatever the key held.
     void SetString(std::string_view key, std::string_view value);
+    // Stores an integer under key, replacing whatever the key held.
     void SetInt(std::string_view key, std::int32_t value);
+    // True when the key holds a value of either kind.
     bool HasKey(std::string_view key) const;
+    // Forgets one key; a missing key is no error.
     void DeleteKey(std::string_view key);
+    // Forgets every key.
     void DeleteAll();
 
+    // True when memory holds changes the file does not have yet.
     bool Dirty() const { return dirty_; }
     // Writes the file when something changed since the last successful Save.
     Status Save();
 
+    // The file the store loads from and saves to.
     const std::filesystem::path& File() const { return file_; }
 
   private:

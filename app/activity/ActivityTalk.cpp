@@ -177,7 +177,10 @@ void ActivityController::getScrollDirection() {
 void ActivityController::advanceChat() {
     const engine::Vector2 p = engine()->GetService<engine::Input>().mousePosition();
     const float d = mousePosStart.x - p.x;
-    if (d > 0.0f || arrowClicked) {
+    // A finger never lifts where it went down: a tap that slid less than a drag's threshold
+    // is not a swipe.
+    constexpr float kTapSlopPixels = 10.0f;
+    if (d > kTapSlopPixels || arrowClicked) {
         if (!chatting)
             return;
         ++currentPromptIndex;
@@ -196,7 +199,7 @@ void ActivityController::advanceChat() {
             currentPromptIndex = n - 1;
         }
         arrowClicked = false;
-    } else if (d < 0.0f) {
+    } else if (d < -kTapSlopPixels) {
         if (currentPromptIndex - 1 >= 0) {
             --currentPromptIndex;
             ShowPrompt(currentPromptIndex);

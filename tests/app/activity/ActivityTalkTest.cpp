@@ -71,13 +71,36 @@ INSTANTIATE_TEST_SUITE_P(
                       DotsCase{{kRight}, 0, "Woooo"},
                       DotsCase{{kLeft, kLeft, kLeft, kLeft, kLeft, kLeft}, 4, "WWWWW"}));
 
-TEST(TalkMode, ThePressThatDoesNotMoveChangesNothing) {
+// From the second prompt, a press on the prompt that slides dx pixels sideways (negative:
+// left) before it lifts; a tap that slid less than ten pixels is no swipe.
+struct SlideCase {
+    float dx;
+    int index;
+    friend std::ostream& operator<<(std::ostream& os, const SlideCase& s) {
+        return os << s.dx << " pixels";
+    }
+};
+
+class Slide : public ::testing::TestWithParam<SlideCase> {};
+
+TEST_P(Slide, OnlyASlidePastATapsSlopMovesThePrompt) {
+    const SlideCase& s = GetParam();
     ActivityWorld w;
     app::ActivityController& c = w.OpenTalk();
-    w.Tap("bottomPromptText");
-    EXPECT_EQ(c.CurrentPromptIndex(), 0);
-    EXPECT_EQ(w.PromptText(), ActivityWorld::Prompt(1, 1));
+    c.handleArrowClick();
+    ASSERT_EQ(c.CurrentPromptIndex(), 1);
+    const engine::Vector2 at = w.CentreOf("bottomPromptText");
+    w.Press(0, at);
+    w.Release(0, at + engine::Vector2{s.dx, 0.0f});
+    EXPECT_EQ(c.CurrentPromptIndex(), s.index);
+    EXPECT_EQ(w.PromptText(), ActivityWorld::Prompt(1, s.index + 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Slides, Slide,
+                         ::testing::Values(SlideCase{0.0f, 1}, SlideCase{-6.0f, 1},
+                                           SlideCase{6.0f, 1}, SlideCase{-10.0f, 1},
+                                           SlideCase{-11.0f, 2}, SlideCase{11.0f, 0},
+                                           SlideCase{-40.0f, 2}));
 
 TEST(TalkMode, TheLastPromptChimesHidesTheArrowAndStays) {
     ActivityWorld w;

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
+#include <string>
 #include <utility>
 
 namespace engine::Files {
@@ -78,6 +80,10 @@ Status WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes, bool
 }  // namespace
 
 Result<std::vector<std::uint8_t>> ReadBytes(const fs::path& path) {
+    return ReadBytes(path, std::numeric_limits<std::uintmax_t>::max());
+}
+
+Result<std::vector<std::uint8_t>> ReadBytes(const fs::path& path, std::uintmax_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return SystemError("cannot open", path);
@@ -87,6 +93,10 @@ Result<std::vector<std::uint8_t>> ReadBytes(const fs::path& path) {
     in.seekg(0, std::ios::beg);
     if (size < 0) {
         return PathError("cannot read", path, "not a regular file");
+    }
+    if (static_cast<std::uintmax_t>(size) > maxBytes) {
+        return PathError("cannot read", path,
+                         "larger than the " + std::to_string(maxBytes) + " bytes allowed");
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     in.read(reinterpret_cast<char*>(bytes.data()), size);

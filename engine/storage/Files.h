@@ -18,6 +18,9 @@ struct FileEntry {
 
 // The whole file, or an error naming the path.
 Result<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path);
+// The same, but a file larger than maxBytes is an error before anything is read.
+Result<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path,
+                                            std::uintmax_t maxBytes);
 Result<std::string> ReadText(const std::filesystem::path& path);
 
 // Creates or replaces the file in place.

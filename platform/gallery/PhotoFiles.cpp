@@ -24,10 +24,14 @@ bool IsPlainFileName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
+// Camera photos are a few megabytes; a file far beyond that (a video dropped on the window)
+// is refused before it is read into memory.
+constexpr std::uintmax_t kMaxPhotoFileBytes = 256u * 1024 * 1024;
+
 }  // namespace
 
 engine::Result<engine::Image> LoadPhoto(const std::filesystem::path& path, int maxLongestSide) {
-    auto bytes = engine::Files::ReadBytes(path);
+    auto bytes = engine::Files::ReadBytes(path, kMaxPhotoFileBytes);
     if (!bytes)
         return engine::Error{bytes.ErrorMessage()};
     engine::DecodeOptions options;

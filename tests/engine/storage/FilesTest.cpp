@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/ImageCodec.h"
@@ -26,6 +27,25 @@ TEST(FilesTest, WrittenBytesReadBackWhole) {
 
     ASSERT_TRUE(Files::Write(folder / "empty", std::string_view()));
     EXPECT_TRUE(Files::ReadBytes(folder / "empty")->empty());
+}
+
+TEST(FilesTest, ReadingWithALimitRefusesOnlyLargerFiles) {
+    TempFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "ten.bin", std::string(10, 'x')).Ok());
+    struct Case {
+        std::uintmax_t limit;
+        bool read;
+    };
+    for (const Case& c : {Case{10, true}, Case{11, true}, Case{9, false}, Case{0, false}}) {
+        SCOPED_TRACE(c.limit);
+        auto bytes = Files::ReadBytes(folder / "ten.bin", c.limit);
+        ASSERT_EQ(bytes.Ok(), c.read) << (bytes ? "" : bytes.ErrorMessage());
+        if (c.read) {
+            EXPECT_EQ(bytes->size(), 10u);
+        } else {
+            EXPECT_NE(bytes.ErrorMessage().find("ten.bin"), std::string::npos);
+        }
+    }
 }
 
 TEST(FilesTest, PngUnderJpgNameDecodesByContent) {

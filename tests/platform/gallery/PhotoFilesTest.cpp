@@ -63,5 +63,20 @@ TEST(PhotoFilesTest, LoadPhotoNamesThePathOnFailure) {
     }
 }
 
+// A file far larger than any photo (here a sparse one of 1 GiB that takes no disk) is refused
+// by its size, before a byte of it is read into memory.
+TEST(PhotoFilesTest, LoadPhotoRefusesFilesFarLargerThanAPhoto) {
+    test::TempFolder folder;
+    const auto huge =
+        test::WriteFile(folder / "video.jpg", test::Jpeg(test::RedLeftBlueRight(8, 8)));
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);
+    for (const int side : {0, 320}) {
+        auto image = side ? LoadThumbnail(huge, side) : LoadPhoto(huge, 0);
+        ASSERT_FALSE(image.Ok());
+        EXPECT_NE(image.ErrorMessage().find("bytes allowed"), std::string::npos)
+            << image.ErrorMessage();
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -142,6 +142,12 @@ void Engine::RunDeferredDestroys() {
 void Engine::DestroyImmediate(GameObject* object) {
     if (!object || object->destroying_)
         return;
+    if (!object->parent_ && !object->scene_) {
+        // A template root has no scene to remove it from; whoever holds it owns it.
+        Log::Error("Can't destroy the template object '" + object->name() +
+                   "'; its owner deletes it");
+        return;
+    }
     Handle<GameObject> handle(object);
     LifeCycle::TearDown(*object);
     GameObject* o = handle.Get();

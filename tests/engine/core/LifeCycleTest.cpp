@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,26 @@ TEST(LifeCycleTest, ObjectDestroyedInsideItsOwnCallbackReadsNull) {
     EXPECT_FALSE(self);
     EXPECT_EQ(h.engine().scenes().activeScene()->rootCount(), 1);
     EXPECT_EQ(j.back(), "r.Update") << "later components still update";
+}
+
+// A template root is owned by whoever made it, not by a scene: destroying it through the
+// engine, at once or at the end of the frame, is refused and leaves it whole.
+TEST(LifeCycleTest, DestroyingATemplateRootIsRefusedAndLeavesItUsable) {
+    for (const bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "immediate" : "deferred");
+        Journal j;
+        testing_support::EngineHarness h;
+        std::unique_ptr<GameObject> original = GameObject::CreateTemplate("template");
+        original->AddComponent<Recorder>(&j);
+        if (immediate)
+            h.engine().DestroyImmediate(original.get());
+        else
+            h.engine().Destroy(original.get());
+        h.Step();
+        EXPECT_EQ(h.log().Count(LogLevel::Error, "template object 'template'"), 1);
+        EXPECT_NE(original->GetComponent<Recorder>(), nullptr);
+        EXPECT_TRUE(j.empty()) << "a template goes through no life-cycle step";
+    }
 }
 
 TEST(LifeCycleTest, DelayedDestroyWaitsItsSeconds) {

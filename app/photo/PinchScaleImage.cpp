@@ -121,19 +121,9 @@ bool PinchScaleImage::SetStartState(engine::GestureRecognizer* gesture, engine::
         ReleaseTargetUnlessZooming();
         return false;
     }
-    if (!_transform) {
-        _transform = &obj->transform();
-        canvasRenderer = obj->GetComponent<engine::Graphic>();
-        if (DoubleTapToReset)
-            SaveStateOnce(*_transform);
-        return true;
-    }
-    if (_transform.Get() != &obj->transform()) {
-        if (gesture != nullptr)
-            gesture->Reset();
-        return false;
-    }
-    return true;
+    return BindGestureTarget(_transform, canvasRenderer, savedStates, *obj, gesture,
+                             DoubleTapToReset,
+                             [](engine::Transform& t) { return SavedState{t.localScale()}; });
 }
 
 void PinchScaleImage::ClearStartState() {
@@ -147,23 +137,6 @@ void PinchScaleImage::ReleaseTargetUnlessZooming() {
         return;
     _transform.Reset();
     canvasRenderer.Reset();
-}
-
-void PinchScaleImage::SaveStateOnce(engine::Transform& target) {
-    if (SavedStateOf(target) == nullptr)
-        savedStates.emplace_back(&target, SavedState{target.localScale()});
-}
-
-PinchScaleImage::SavedState* PinchScaleImage::SavedStateOf(const engine::Transform& target) {
-    auto it = std::ranges::find_if(savedStates,
-                                   [&](const auto& entry) { return entry.first == &target; });
-    return it == savedStates.end() ? nullptr : &it->second;
-}
-
-void PinchScaleImage::ForgetSavedState(const engine::Transform& target) {
-    std::erase_if(savedStates, [&](const auto& entry) {
-        return entry.first == &target || entry.first.IsNull();
-    });
 }
 
 void PinchScaleImage::ScaleGestureUpdated(engine::GestureRecognizer& r) {
@@ -197,12 +170,12 @@ void PinchScaleImage::DoubleTapGestureUpdated(engine::GestureRecognizer& r) {
     engine::GameObject* hit = GestureIntersectsObject(r, &gameObject(), Mode);
     if (hit == nullptr)
         return;
-    SavedState* saved = SavedStateOf(hit->transform());
+    SavedState* saved = savedStates.Find(hit->transform());
     if (saved == nullptr)
         return;
     engine::Log::Info("DoubleTapGestureUpdated");
     hit->transform().SetLocalScale(saved->Scale);
-    ForgetSavedState(hit->transform());
+    savedStates.Forget(hit->transform());
 }
 
 void PinchScaleImage::SingleTapGestureUpdated(engine::GestureRecognizer& r) {

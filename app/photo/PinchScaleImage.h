@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/photo/GestureTarget.h"
 #include "app/photo/TargetMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -65,10 +66,6 @@ class PinchScaleImage : public engine::Component {
     bool SetStartState(engine::GestureRecognizer* gesture, engine::GameObject* obj, bool force);
     void ClearStartState();
     void ReleaseTargetUnlessZooming();
-    void SaveStateOnce(engine::Transform& target);
-    // The saved state of target, or null.
-    SavedState* SavedStateOf(const engine::Transform& target);
-    void ForgetSavedState(const engine::Transform& target);
 
     void ScaleGestureUpdated(engine::GestureRecognizer& r);
     void DoubleTapGestureUpdated(engine::GestureRecognizer& r);
@@ -77,7 +74,7 @@ class PinchScaleImage : public engine::Component {
     engine::Handle<engine::Graphic> canvasRenderer;
     engine::Handle<engine::Transform> _transform;
     // At most one entry per target; entries of destroyed targets never match again.
-    std::vector<std::pair<engine::Handle<engine::Transform>, SavedState>> savedStates;
+    SavedStates<SavedState> savedStates;
 };
 
 }  // namespace app

@@ -171,19 +171,10 @@ bool StickerPinchScale::SetStartState(engine::GestureRecognizer* gesture, engine
         ClearStartState();
         return false;
     }
-    if (!_transform) {
-        _transform = &obj->transform();
-        canvasRenderer = obj->GetComponent<engine::Graphic>();
-        if (DoubleTapToReset)
-            SaveStateOnce(*_transform);
-        return true;
-    }
-    if (_transform.Get() != &obj->transform()) {
-        if (gesture != nullptr)
-            gesture->Reset();
-        return false;
-    }
-    return true;
+    return BindGestureTarget(_transform, canvasRenderer, savedStates, *obj, gesture,
+                             DoubleTapToReset, [](engine::Transform& t) {
+                                 return SavedState{t.localScale(), t.rotation()};
+                             });
 }
 
 void StickerPinchScale::ClearStartState() {
@@ -198,23 +189,6 @@ bool StickerPinchScale::AnyTransformGestureExecuting() const {
                                            ScaleGesture.get()};
     return std::ranges::any_of(gestures, [](const GestureRecognizer* g) {
         return g != nullptr && g->State() == GestureState::Executing;
-    });
-}
-
-void StickerPinchScale::SaveStateOnce(engine::Transform& target) {
-    if (SavedStateOf(target) == nullptr)
-        savedStates.emplace_back(&target, SavedState{target.localScale(), target.rotation()});
-}
-
-StickerPinchScale::SavedState* StickerPinchScale::SavedStateOf(const engine::Transform& target) {
-    auto it = std::ranges::find_if(savedStates,
-                                   [&](const auto& entry) { return entry.first == &target; });
-    return it == savedStates.end() ? nullptr : &it->second;
-}
-
-void StickerPinchScale::ForgetSavedState(const engine::Transform& target) {
-    std::erase_if(savedStates, [&](const auto& entry) {
-        return entry.first == &target || entry.first.IsNull();
     });
 }
 
@@ -316,12 +290,12 @@ void StickerPinchScale::DoubleTapGestureUpdated(engine::GestureRecognizer& r) {
     engine::GameObject* hit = GestureIntersectsObject(r, &gameObject(), Mode);
     if (hit == nullptr)
         return;
-    const SavedState* saved = SavedStateOf(hit->transform());
+    const SavedState* saved = savedStates.Find(hit->transform());
     if (saved == nullptr)
         return;
     hit->transform().SetRotation(saved->Rotation);
     hit->transform().SetLocalScale(saved->Scale);
-    ForgetSavedState(hit->transform());
+    savedStates.Forget(hit->transform());
 }
 
 void StickerPinchScale::SingleTapGestureUpdated(engine::GestureRecognizer& r) {

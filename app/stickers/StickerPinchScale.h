@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/photo/GestureTarget.h"
 #include "app/photo/TargetMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -85,9 +86,6 @@ class StickerPinchScale : public engine::Component {
     bool SetStartState(engine::GestureRecognizer* gesture, engine::GameObject* obj, bool force);
     void ClearStartState();
     bool AnyTransformGestureExecuting() const;
-    void SaveStateOnce(engine::Transform& target);
-    SavedState* SavedStateOf(const engine::Transform& target);
-    void ForgetSavedState(const engine::Transform& target);
     void SetTrashcanShown(bool shown);
 
     // The start rule, and the binding of the target when r begins; r's state after both.
@@ -108,7 +106,7 @@ class StickerPinchScale : public engine::Component {
     engine::Vector3 panOffset;
     bool initialDrop = false;
     // At most one entry per target; entries of destroyed targets never match again.
-    std::vector<std::pair<engine::Handle<engine::Transform>, SavedState>> savedStates;
+    SavedStates<SavedState> savedStates;
 };
 
 }  // namespace app

@@ -35,7 +35,7 @@ enum class FrameStage {
 };
 
 // The game engine: loaded scenes, game time and the frame loop. There is one current engine
-// (the design's single instance of the engine), reached through Current(); constructing one
+// (the app runs one engine at a time), reached through Current(); constructing one
 // makes it current until it is destroyed.
 class Engine {
   public:

@@ -24,3 +24,27 @@ bool MainThreadQueue::Empty() const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+MainThreadQueue::Expectation::Expectation(MainThreadQueue& queue) : queue_(&queue) {
+    std::lock_guard lock(queue_->mutex_);
+    ++queue_->expected_;
+}
+
+MainThreadQueue::Expectation::~Expectation() {
+    if (!queue_)
+        return;
+    {
+        std::lock_guard lock(queue_->mutex_);
+        --queue_->expected_;
+    }
+    queue_->settled_.notify_all();
+}
+
+bool MainThreadQueue::WaitUntilNothingExpected(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return settled_.wait_for(lock, timeout, [this] { return expected_ == 0; });
+}
+
+}  // namespace engine

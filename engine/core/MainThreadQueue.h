@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -10,6 +13,22 @@ namespace engine {
 // (at the start of each frame). Background services deliver their notifications this way.
 class MainThreadQueue {
   public:
+    // A promise that work running on another thread will Post here. Fixed-step runs wait for
+    // every promise before a frame, so that what the work reports arrives on the same frame
+    // every time. Released when destroyed.
+    class Expectation {
+      public:
+        explicit Expectation(MainThreadQueue& queue);
+        Expectation(Expectation&& other) noexcept : queue_(std::exchange(other.queue_, nullptr)) {}
+        Expectation& operator=(Expectation&&) = delete;
+        Expectation(const Expectation&) = delete;
+        Expectation& operator=(const Expectation&) = delete;
+        ~Expectation();
+
+      private:
+        MainThreadQueue* queue_;
+    };
+
     // Thread-safe.
     void Post(std::function<void()> work);
     // Runs everything posted so far, in order; work posted meanwhile waits for the next call.
@@ -17,9 +36,16 @@ class MainThreadQueue {
     int Drain();
     bool Empty() const;
 
+    // Thread-safe.
+    Expectation Expect() { return Expectation(*this); }
+    // Blocks until no expectation is outstanding or the timeout has passed; false on timeout.
+    bool WaitUntilNothingExpected(std::chrono::milliseconds timeout);
+
   private:
     mutable std::mutex mutex_;
+    std::condition_variable settled_;
     std::vector<std::function<void()>> pending_;
+    int expected_ = 0;
 };
 
 }  // namespace engine

@@ -53,6 +53,7 @@ AnalyticsClient::~AnalyticsClient() {
 
 void AnalyticsClient::CheckDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
     checks_.emplace_back([analytics = switch_, path = eventLogPath_, &queue = mainThread_,
+                          expectation = mainThread_.Expect(),
                           continuation = std::move(continuation)] {
         const DependencyStatus status = CheckEventLog(analytics, path);
         queue.Post([continuation, status] {

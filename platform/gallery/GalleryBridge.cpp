@@ -45,6 +45,13 @@ void GalleryBridge::PostToMain(std::function<void(GalleryBridge&)> work) {
     });
 }
 
+void GalleryBridge::RunOnWorker(std::function<void()> job) {
+    auto expectation =
+        std::make_shared<engine::MainThreadQueue::Expectation>(engine_.mainThread().Expect());
+    // The expectation ends with the job, after whatever the job posted to the main thread.
+    worker_.Post([expectation = std::move(expectation), job = std::move(job)] { job(); });
+}
+
 void GalleryBridge::OpenPicker() {
     if (presetPick_) {
         PickFile(*std::exchange(presetPick_, std::nullopt));
@@ -60,8 +67,8 @@ void GalleryBridge::OpenPicker() {
         engine_,
         GalleryPicker::Actions{[this, generation](std::size_t index) { Choose(generation, index); },
                                [this] { CancelPicker(); }});
-    worker_.Post([this, generation, gallery = galleryFolder(), sample = sampleFolder_,
-                  count = limits_.maxPickerPhotos] {
+    RunOnWorker([this, generation, gallery = galleryFolder(), sample = sampleFolder_,
+                 count = limits_.maxPickerPhotos] {
         std::vector<std::filesystem::path> photos = PickerPhotos(gallery, sample);
         if (photos.size() > static_cast<std::size_t>(count))
             photos.resize(static_cast<std::size_t>(count));
@@ -85,8 +92,8 @@ void GalleryBridge::ReceiveChoices(std::uint64_t generation,
 }
 
 void GalleryBridge::RequestThumbnail(std::uint64_t generation, std::size_t index) {
-    worker_.Post([this, generation, index, path = choices_[index],
-                  side = limits_.thumbnailLongestSide] {
+    RunOnWorker([this, generation, index, path = choices_[index],
+                 side = limits_.thumbnailLongestSide] {
         engine::Result<engine::Image> image = LoadThumbnail(path, side);
         PostToMain([generation, index, image = std::move(image)](GalleryBridge& bridge) mutable {
             bridge.ReceiveThumbnail(generation, index, std::move(image));
@@ -130,7 +137,7 @@ void GalleryBridge::CancelPicker() {
 void GalleryBridge::PickFile(const std::filesystem::path& path) {
     if (pickerOpen_)
         ClosePicker();
-    worker_.Post([this, path, side = limits_.maxLongestSide] {
+    RunOnWorker([this, path, side = limits_.maxLongestSide] {
         engine::Result<engine::Image> image = LoadPhoto(path, side);
         PostToMain([path, image = std::move(image)](GalleryBridge& bridge) mutable {
             bridge.DeliverPick(path, std::move(image));
@@ -160,7 +167,7 @@ engine::Status GalleryBridge::SaveImage(const std::shared_ptr<engine::Texture>& 
         engine::Log::Error("Gallery: cannot save: " + target.ErrorMessage());
         return engine::Error{target.ErrorMessage()};
     }
-    worker_.Post([this, image = texture->image(), path = *target, quality = limits_.jpegQuality] {
+    RunOnWorker([this, image = texture->image(), path = *target, quality = limits_.jpegQuality] {
         engine::Status written = WriteJpegAtomically(image, path, quality);
         PostToMain([path, written](GalleryBridge& bridge) {
             if (!written) {

@@ -94,6 +94,9 @@ class GalleryBridge {
     engine::Event<std::string> saveFailed;
 
   private:
+    // Runs job on the worker; fixed-step runs wait for what it reports (see
+    // MainThreadQueue::Expectation).
+    void RunOnWorker(std::function<void()> job);
     // Runs work on the main thread at the next drain, unless the bridge is gone by then.
     void PostToMain(std::function<void(GalleryBridge&)> work);
     void ClosePicker();

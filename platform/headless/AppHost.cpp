@@ -1,6 +1,7 @@
 #include "platform/headless/AppHost.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <system_error>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr PixelSize kHeadlessScreen{1080, 1920};
 constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) is not a jump in game time
+constexpr std::chrono::milliseconds kLongestBackgroundWait{10000};
 
 engine::Status WritePng(SdlRenderBackend& backend, const std::filesystem::path& path) {
     auto image = backend.ReadScreen();
@@ -197,6 +199,11 @@ int AppHost::Loop() {
         const float measured =
             static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
+        if (fixedStep) {
+            // Background work reports on a known frame, so scripted runs repeat exactly.
+            if (!engine_->mainThread().WaitUntilNothingExpected(kLongestBackgroundWait))
+                engine::Log::Warning("background work is late; the run goes on without it");
+        }
         StepFrame(fixedStep ? kFixedFrame : std::clamp(measured, 0.0f, kLongestFrame));
     }
     if (options_.screenshot && !captured) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -62,6 +65,30 @@ TEST(MainThreadQueueTest, RunsPostedWorkInOrderAndDefersWorkPostedDuringDrain) {
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
     EXPECT_EQ(q.Drain(), 1);
     EXPECT_EQ(ran.back(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainThreadQueueTest, WaitsForExpectedWorkAndGivesUpAfterItsTimeout) {
+    engine::MainThreadQueue q;
+    EXPECT_TRUE(q.WaitUntilNothingExpected(std::chrono::milliseconds(0)));
+    auto held = std::make_unique<engine::MainThreadQueue::Expectation>(q.Expect());
+    EXPECT_FALSE(q.WaitUntilNothingExpected(std::chrono::milliseconds(20)));
+
+    bool ran = false;
+    std::thread worker([&q, expectation = q.Expect()] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        q.Post([] {});
+    });
+    held.reset();
+    EXPECT_TRUE(q.WaitUntilNothingExpected(std::chrono::seconds(10)));
+    EXPECT_FALSE(q.Empty()) << "the work posted before its expectation ended";
+    q.Post([&] { ran = true; });
+    q.Drain();
+    EXPECT_TRUE(ran);
+    worker.join();
 }
 
 }  // namespace

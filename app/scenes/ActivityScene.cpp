@@ -1,4 +1,4 @@
-#include "app/scenes/ActivityScene.h"
+#include "app/scenes/SceneBuilders.h"
 
 #include <any>
 #include <string>

@@ -1,7 +1,5 @@
 #include "app/scenes/AppScenes.h"
 
-#include "app/scenes/ActivityScene.h"
-#include "app/scenes/EntryScenes.h"
 #include "app/scenes/SceneBuilders.h"
 #include "app/shell/AppSettings.h"
 #include "engine/core/Engine.h"
@@ -21,7 +19,6 @@ void RegisterAppScenes(engine::Engine& engine, const AppConfig& config) {
     scenes.RegisterBuilder("Splash", BuildSplashScene);
     scenes.RegisterBuilder("Init", BuildInitScene);
     scenes.RegisterBuilder("MainScene", BuildMainScene);
-    // Module scenes registered later under the same names replace these.
     scenes.RegisterBuilder("Start", BuildStartScene);
     scenes.RegisterBuilder("Landing", BuildLandingScene);
     scenes.RegisterBuilder("Topic", BuildTopicScene);

@@ -1,4 +1,4 @@
-#include "app/scenes/EntryScenes.h"
+#include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneParts.h"
 #include "app/scenes/SlicedSprite.h"
 #include "app/screens/LandingController.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "app/Version.h"
-#include "app/scenes/EntryScenes.h"
+#include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneParts.h"
 #include "app/scenes/SlicedSprite.h"
 #include "app/screens/StartController.h"

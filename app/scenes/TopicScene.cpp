@@ -1,7 +1,7 @@
 #include <any>
 #include <string>
 
-#include "app/scenes/EntryScenes.h"
+#include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneParts.h"
 #include "app/screens/TopicController.h"
 #include "app/shell/AppEnums.h"

@@ -17,6 +17,7 @@
 
 namespace app {
 using namespace scene_objects;
+using namespace activity_mode;
 
 void ActivityController::OnEnable() {
     engine::Handle<ActivityController> self(this);
@@ -173,7 +174,7 @@ void ActivityController::HandleAudioStart() {
 
 void ActivityController::Update() {
     ModuleControllerBase::Update();
-    if (currMode == 1)
+    if (currMode == kDecorate)
         SetShown(saveImageButton.Get(), imageChanged);
     const engine::GameObject* preview = previewContainer.Get();
     if ((preview && preview->activeInHierarchy()) || showPinchIcon)
@@ -188,26 +189,20 @@ void ActivityController::DetectPinch() {
     if (!oneFinger)
         return;
     SetShown(pinch_icon.Get(), false);
-    if (currMode == 1) {
+    if (currMode == kDecorate) {
         SetShown(rotate_icon.Get(), false);
         firstSticker = false;
     }
 }
 
-engine::Component* ActivityController::DrawPad() const {
-    const engine::GameObject* canvas = paintCanvas.Get();
-    if (!canvas)
-        return nullptr;
-    for (const auto& component : canvas->components()) {
-        if (component->TypeName() == "EP_DrawPad")
-            return component.get();
-    }
-    return nullptr;
+void ActivityController::SetDrawPadEnabled(bool enabled) {
+    if (EP_DrawPad* pad = drawPad.Get())
+        pad->SetEnabled(enabled);
 }
 
-void ActivityController::SetDrawPadEnabled(bool enabled) {
-    if (engine::Component* pad = DrawPad())
-        pad->SetEnabled(enabled);
+void ActivityController::ClearShownCanvas() {
+    if (EP_DrawPad* pad = drawPad.Get(); pad && IsShown(paintCanvas.Get()))
+        pad->ClearCanvas();
 }
 
 void ActivityController::HiddenItemTapped(engine::Graphic*) {
@@ -221,6 +216,10 @@ const engine::MethodTable& ActivityController::Methods() const {
             .Add("GoToActivity", &ActivityController::GoToActivity)
             .Add("advanceTutorial", &ActivityController::advanceTutorial)
             .Add("DoTalkMode", &ActivityController::DoTalkMode)
+            .Add("DoDrawMode", &ActivityController::DoDrawMode)
+            .Add("showDecorateOptions", &ActivityController::showDecorateOptions)
+            .Add("CancelDrawArea", &ActivityController::CancelDrawArea)
+            .Add("setImageChanged", &ActivityController::setImageChanged)
             .Add("getScrollDirection", &ActivityController::getScrollDirection)
             .Add("advanceChat", &ActivityController::advanceChat)
             .Add("handleArrowClick", &ActivityController::handleArrowClick)
@@ -232,6 +231,8 @@ const engine::MethodTable& ActivityController::Methods() const {
             .Add("GoToLanding", &ActivityController::GoToLanding)
             .Add("ClearPopUps", &ActivityController::ClearPopUps)
             .Add("HandleSaveConfirmAction", &ActivityController::HandleSaveConfirmAction)
+            .Add("HandleSaveAndExit", &ActivityController::HandleSaveAndExit)
+            .Add("AnswerSaveQuestion", &ActivityController::AnswerSaveQuestion)
             .Add("HiddenItemTapped", &ActivityController::HiddenItemTapped);
     return table;
 }
@@ -240,6 +241,7 @@ void ActivityController::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(titleText);
     visitor(userImage);
     visitor(bottomPromptText);
+    visitor(drawPad);
     for (Object* object : {&imgObject,
                            &previewContainer,
                            &pinch_icon,

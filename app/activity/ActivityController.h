@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/activity/ActivityModes.h"
 #include "app/activity/LetsChatInteraction.h"
+#include "app/drawing/EP_DrawPad.h"
 #include "app/shell/AppEnums.h"
 #include "app/shell/HUDElements.h"
 #include "app/shell/ModuleControllerBase.h"
@@ -22,7 +24,8 @@ namespace app {
 // The activity screen: the photo on its preview, the activity menu, and the prompt area the
 // activities share. Every control of the activity scene calls one of its public operations.
 // Set-up, view reset and the per-frame work live in ActivityController.cpp, the prompt area
-// in ActivityTalk.cpp, the menu and leaving in ActivityMenu.cpp.
+// in ActivityTalk.cpp, decorating in ActivityDecorate.cpp, the menu and leaving in
+// ActivityMenu.cpp.
 // The scene builds it in place; it holds a live subscription, so it is never copied.
 class ActivityController : public ModuleControllerBase {
     ENGINE_COMPONENT_NOT_COPYABLE(ActivityController)
@@ -36,8 +39,8 @@ class ActivityController : public ModuleControllerBase {
 
     // The mode machine: activity in progress and activity being entered (0 talk, 1 decorate,
     // 2 play; nextMode -1 leaves for landing after the save question), and the prompt family.
-    int currMode = 0;
-    int nextMode = 0;
+    int currMode = activity_mode::kTalk;
+    int nextMode = activity_mode::kTalk;
     ChatMode chatMode = ChatMode::TALK;
     bool imageChanged = false;
 
@@ -53,6 +56,7 @@ class ActivityController : public ModuleControllerBase {
     Ref<engine::Text> bottomPromptText;
     std::shared_ptr<engine::Sprite> circleWhite, circleOutline;
     Object drawArea, paintCanvas, paintTools, penBtn, decorateOption;
+    Ref<EP_DrawPad> drawPad;  // on paintCanvas
     Object stickerCategoryMenu, stickerMenu, stickerBG, stickerLayer, trashcan;
     Object playStickerCanvas, playStickerMenu, playModeInstructions, playModeInstructions2,
         playModeInstructions3, playModePrompt, playComplete, sparkle, confetti;
@@ -72,6 +76,13 @@ class ActivityController : public ModuleControllerBase {
     void stopChat();
     void CloseChat();
 
+    // Decorate: drawing.
+    void DoDrawMode();
+    void showDecorateOptions();
+    void CancelDrawArea();
+    // The draw pad's call at the end of every stroke.
+    void setImageChanged();
+
     // Activity menu and leaving.
     void showExitPopup();
     void ConfirmChangeActivity();
@@ -80,12 +91,17 @@ class ActivityController : public ModuleControllerBase {
     void ClearPopUps();
     // The answer to the save question on leaving: keep imageChanged as the answer.
     void HandleSaveConfirmAction(bool save);
+    // The answer to the save question after the home button in decorate.
+    void HandleSaveAndExit(bool save);
+    // The save question's buttons: the answer goes to whichever of the two above is waiting.
+    void AnswerSaveQuestion(bool save);
     // The photo and play stickers report taps; outside a game there is nothing to find.
     void HiddenItemTapped(engine::Graphic* image);
 
     // Read-outs for the scene's tests and scripts.
     const std::vector<std::string>& CurrentPrompts() const { return currentPrompts; }
     int CurrentPromptIndex() const { return currentPromptIndex; }
+    int ChatSetNum() const { return chatSetNum; }
     int PromptGroupIndex() const { return promptGroupIndex; }
     bool Chatting() const { return chatting; }
     engine::GameObject* ActivityPressed() const { return activityPressed.Get(); }
@@ -115,7 +131,10 @@ class ActivityController : public ModuleControllerBase {
     void HandleAudioStart();
     void DetectPinch();
     void SetDrawPadEnabled(bool enabled);
-    engine::Component* DrawPad() const;
+    // Clears the strokes when the canvas is on show.
+    void ClearShownCanvas();
+    // Placed decoration stickers take touches, or let them through to the draw pad.
+    void SetPlacedStickersTouchable(bool touchable);
 
     // Prompt area.
     void LoadChatList(const std::string& resource);
@@ -132,7 +151,7 @@ class ActivityController : public ModuleControllerBase {
     void GoToClickedActivity();
     void EnterActivityOf(std::string_view buttonName);
     void ClearStickers();
-    // Decorate and play are entered here once they exist; until then the request is logged.
+    // Sets currMode to the activity and enters it.
     void EnterDecorate();
     void EnterPlay();
     void OnHUDButton(HUDElements button);

@@ -12,6 +12,7 @@
 namespace app {
 
 using namespace scene_objects;
+using namespace activity_mode;
 
 namespace {
 
@@ -45,7 +46,7 @@ void ActivityController::updateActivityMenu() {
     }
     for (engine::GameObject* button : engine()->FindObjectsWithTag("activityButton"))
         button->transform().SetLocalScale(engine::Vector3::One());
-    if (nextMode < 0 || nextMode > 2)
+    if (nextMode < kTalk || nextMode > kPlay)
         return;
     for (engine::GameObject* button : engine()->FindObjectsWithTag("activityButton")) {
         if (button->name() == kButtonOfMode[nextMode]) {
@@ -70,7 +71,7 @@ void ActivityController::showExitPopup() {
 
 void ActivityController::ConfirmChangeActivity() {
     SetShown(exitActivityPopup.Get(), false);
-    if (currMode == 1 && imageChanged) {
+    if (currMode == kDecorate && imageChanged) {
         SetShown(saveImagePopActivity.Get(), true);
         return;
     }
@@ -89,7 +90,7 @@ void ActivityController::EnterActivityOf(std::string_view buttonName) {
     if (buttonName == "PlayButton") {
         EnterPlay();
     } else if (buttonName == "TalkButton") {
-        currMode = 0;
+        currMode = kTalk;
         DoTalkMode();
     } else if (buttonName == "StickerButton") {
         EnterDecorate();
@@ -97,7 +98,8 @@ void ActivityController::EnterActivityOf(std::string_view buttonName) {
 }
 
 void ActivityController::EnterDecorate() {
-    engine::Log::Warning("Decorate is not available in this build");
+    currMode = kDecorate;
+    DoDrawMode();
 }
 
 void ActivityController::EnterPlay() {
@@ -108,12 +110,11 @@ void ActivityController::exitDecorate() {
     SetShown(saveImagePopActivity.Get(), false);
     SetShown(exitActivityPopup.Get(), false);
     ClearStickers();
-    if (engine::Component* pad = DrawPad(); pad && IsShown(paintCanvas.Get()))
-        pad->CallMethod("ClearCanvas");
+    ClearShownCanvas();
     SetShown(paintCanvas.Get(), false);
     SetShown(stickerLayer.Get(), false);
     imageChanged = false;
-    if (currMode == 1 && nextMode == -1) {
+    if (currMode == kDecorate && nextMode == kLeave) {
         AudioController::StopAll(false);
         LoadLanding();
         return;
@@ -125,7 +126,7 @@ void ActivityController::exitDecorate() {
         return;
     }
     AudioController::StopAll(false);
-    EnterDecorate();
+    DoDrawMode();
 }
 
 void ActivityController::ClearStickers() {
@@ -137,8 +138,8 @@ void ActivityController::OnHUDButton(HUDElements button) {
     if (button != HUDElements::HOME)
         return;
     SetDrawPadEnabled(false);
-    if (currMode == 1) {
-        nextMode = -1;
+    if (currMode == kDecorate) {
+        nextMode = kLeave;
         SetShown(saveImagePopup.Get(), true);
         AudioController::PlayResource("VO/app1_save_alt");
         return;
@@ -178,10 +179,26 @@ void ActivityController::HandleSaveConfirmAction(bool save) {
     SetShown(saveImagePopup.Get(), false);
 }
 
+void ActivityController::HandleSaveAndExit(bool save) {
+    SetShown(saveImagePopup.Get(), false);
+    if (imageChanged && save) {
+        engine::Log::Warning("Saving is not available in this build; leaving without saving");
+    }
+    AudioController::StopAll(false);
+    LoadLanding();
+}
+
+void ActivityController::AnswerSaveQuestion(bool save) {
+    if (currMode == kDecorate && nextMode == kLeave)
+        HandleSaveAndExit(save);
+    else
+        HandleSaveConfirmAction(save);
+}
+
 void ActivityController::LogActivityEvent(int mode, std::string_view parameter) {
     static constexpr std::string_view kEventOfMode[] = {"activity_talk", "activity_draw",
                                                         "activity_play"};
-    if (mode < 0 || mode > 2)
+    if (mode < kTalk || mode > kPlay)
         return;
     CurrentAnalyticsClient().LogEvent(kEventOfMode[mode], parameter, "");
 }

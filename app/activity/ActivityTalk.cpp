@@ -28,7 +28,7 @@ void ActivityController::DoTalkMode() {
     nextMode = 0;
     updateActivityMenu();
     SetShown(saveImageButton.Get(), false);
-    if (currMode == 1) {
+    if (currMode == activity_mode::kDecorate) {
         SetShown(saveImagePopActivity.Get(), true);
         AudioController::PlayResource("VO/app1_save_alt");
     } else {
@@ -50,9 +50,9 @@ void ActivityController::DoTalkMode() {
             else
                 startChat(chatList.interactions.front().id, true);
         }
-        currMode = 0;
+        currMode = activity_mode::kTalk;
     }
-    LogActivityEvent(0, "start");
+    LogActivityEvent(activity_mode::kTalk, "start");
 }
 
 void ActivityController::LoadChatList(const std::string& resource) {
@@ -185,14 +185,14 @@ void ActivityController::advanceChat() {
             return;
         ++currentPromptIndex;
         const int n = static_cast<int>(currentPrompts.size());
-        if (currentPromptIndex == n && currMode == 1) {
-            EnterDecorate();
+        if (currentPromptIndex == n && currMode == activity_mode::kDecorate) {
+            DoDrawMode();
         } else if (currentPromptIndex < n - 1) {
             ShowPrompt(currentPromptIndex);
             UpdateDots();
         } else {
             ShowPrompt(n - 1);
-            if (currMode != 1)
+            if (currMode != activity_mode::kDecorate)
                 SetShown(advanceChatButton.Get(), false);
             AudioController::PlayResource("SFX/app1_promptcomplete");
             UpdateDots();

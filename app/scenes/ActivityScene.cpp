@@ -1,12 +1,11 @@
-#include "app/scenes/SceneBuilders.h"
-
 #include <any>
 #include <string>
 #include <utility>
 
 #include "app/activity/ActivityController.h"
 #include "app/activity/SwipePrompt.h"
-#include "app/scenes/SceneParts.h"
+#include "app/scenes/ActivitySceneParts.h"
+#include "app/scenes/SceneBuilders.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -22,47 +21,12 @@ namespace app {
 namespace {
 
 using namespace scene_parts;
-using engine::GameObject;
-using engine::Vector2;
+using namespace activity_scene;
 
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
-// Centre of the open prompt area above the bottom edge: world y -3 on the reference screen
-// (the camera shows 10 world units over 1920 canvas units, from y -5).
-constexpr float kPromptAreaY = 384.0f;
 // The closed area keeps its handle strip on screen.
 constexpr float kClosedPromptAreaY = -96.0f;
-constexpr Vector2 kPromptAreaSize{1080, 560};
 // The menu's centre below the top edge: the highlighted button (scale 1.2) clears the title.
 constexpr float kMenuY = -465.0f;
-
-// Spans the canvas's width less the margins at its vertical anchor: on tall phones the canvas
-// is narrower than the 1080 reference, and a fixed width would run off the screen's sides.
-GameObject& SpanWidth(GameObject& element, float anchorY, float leftMargin, float rightMargin) {
-    auto* rect = element.GetComponent<engine::RectTransform>();
-    rect->SetAnchors({0.0f, anchorY}, {1.0f, anchorY});
-    rect->SetSizeDelta({-(leftMargin + rightMargin), rect->sizeDelta().y});
-    const Vector2 at = rect->anchoredPosition();
-    rect->SetAnchoredPosition({(leftMargin - rightMargin) * 0.5f, at.y});
-    return element;
-}
-
-GameObject& Hidden(GameObject& object) {
-    object.SetActive(false);
-    return object;
-}
-
-engine::Button& Bind(engine::Button& button, ActivityController& c, const std::string& method) {
-    button.onClick.AddPersistentListener(&c, method);
-    return button;
-}
-
-// A popup: a panel with a question and its answer buttons, hidden until asked.
-GameObject& AddPopup(GameObject& canvas, const std::string& name, const std::string& question) {
-    GameObject& panel = AddImage(AddElement(canvas, name, {900, 620}, {0, 0}), "panel", true);
-    AddText(AddElement(panel, "Question", {820, 260}, {0, 120}), question, 64);
-    return Hidden(panel);
-}
 
 void AddPhoto(GameObject& canvas, ActivityController& c) {
     GameObject& content = AddStretched(canvas, "contentContainer");
@@ -71,8 +35,14 @@ void AddPhoto(GameObject& canvas, ActivityController& c) {
     c.userImage = photo.AddComponent<engine::RawImage>();
     c.userImage->color = engine::Color::FromBytes(235, 228, 216);  // shows an empty photo
     c.imgObject = &photo;
+    // Strokes lie over the photo and under the stickers; both are inside the content that a
+    // save captures, and the canvas spans the screen, pixel for pixel.
+    GameObject& paint = Hidden(AddStretched(content, "paintCanvas"));
+    auto* surface = paint.AddComponent<engine::RawImage>();
+    surface->raycastTarget = false;
+    c.paintCanvas = &paint;
+    c.drawPad = paint.AddComponent<EP_DrawPad>();
     c.stickerLayer = &AddStretched(content, "StickerLayer");
-    c.paintCanvas = &Hidden(AddStretched(content, "paintCanvas"));
 }
 
 void AddPreview(GameObject& canvas, ActivityController& c) {
@@ -92,7 +62,7 @@ void AddPreview(GameObject& canvas, ActivityController& c) {
     c.rotate_icon->GetComponent<engine::UiImage>()->raycastTarget = false;
 }
 
-// Talk works today; decorate and play arrive later, so their buttons show but do not react.
+// Play arrives later, so its button shows but does not react.
 void AddActivityMenu(GameObject& canvas, ActivityController& c) {
     GameObject& menu = AddElement(canvas, "activitySelectionMenu", {1080, 220}, {0, kMenuY}, kTop);
     c.activitySelectionMenu = &menu;
@@ -103,7 +73,7 @@ void AddActivityMenu(GameObject& canvas, ActivityController& c) {
         bool ready;
     };
     for (const Entry& e :
-         {Entry{"TalkButton", "talk", -300, true}, Entry{"StickerButton", "sticker", 0, false},
+         {Entry{"TalkButton", "talk", -300, true}, Entry{"StickerButton", "sticker", 0, true},
           Entry{"PlayButton", "play", 300, false}}) {
         // A faded button stands on a cream disc, so that it looks the same over the photo.
         if (!e.ready) {
@@ -196,14 +166,8 @@ void AddPromptArea(GameObject& canvas, ActivityController& c) {
     c.drawHiddenGO = &Hidden(AddElement(canvas, "drawHiddenGO", {10, 10}, {0, 0}));
 }
 
-// Panels of decorating, saving and play: present and hidden until those activities fill them.
+// Panels of stickers, saving and play: present and hidden until those activities fill them.
 void AddLaterPanels(GameObject& canvas, ActivityController& c) {
-    c.drawArea = &Hidden(AddImage(
-        SpanWidth(AddElement(canvas, "drawArea", kPromptAreaSize, {0, kPromptAreaY}, kBottom), 0.0f,
-                  0, 0),
-        "prompt_panel", true));
-    c.paintTools = &Hidden(AddElement(canvas, "paintTools", {1080, 200}, {0, 120}, kBottom));
-    c.penBtn = &AddImage(AddElement(*c.paintTools, "penBtn", {160, 160}, {-400, 0}), "pen");
     c.decorateOption = &Hidden(AddElement(canvas, "decorateOption", {1080, 400}, {0, 0}));
     c.stickerBG = &Hidden(
         AddImage(AddElement(canvas, "stickerBG", {1080, 700}, {0, 350}, kBottom), "panel", true));
@@ -253,15 +217,15 @@ void AddPopups(GameObject& canvas, ActivityController& c) {
 
     GameObject& beforeLeaving =
         AddPopup(canvas, "saveImagePopup", "Save your photo before you go?");
-    AddButton(beforeLeaving, "HandleSaveConfirmAction", "trash", {200, 200}, {180, -160})
-        .onClick.AddPersistentListener(&c, "HandleSaveConfirmAction", std::any(false));
+    Bind(AddButton(beforeLeaving, "AnswerSaveQuestion", "trash", {200, 200}, {180, -160}), c,
+         "AnswerSaveQuestion", std::any(false));
     c.saveImagePopup = &beforeLeaving;
 
     c.saveImagePopup2 = &AddPopup(canvas, "saveImagePopup2", "Save your photo?");
     c.saveImageSuccess = &Hidden(
         AddImage(AddElement(canvas, "saveImageSuccess", {600, 600}, {0, 0}), "save_success"));
     c.saveImageButton = &Hidden(
-        AddImage(AddElement(canvas, "saveImageButton", {170, 170}, {420, -450}, kTop), "save"));
+        AddImage(AddElement(canvas, "saveImageButton", {150, 150}, {430, -690}, kTop), "save"));
 }
 
 }  // namespace
@@ -275,6 +239,7 @@ void BuildActivityScene(engine::Scene& scene) {
     AddPreview(canvas, *controller);
     AddActivityMenu(canvas, *controller);
     AddPromptArea(canvas, *controller);
+    AddDrawingTools(canvas, *controller);
     AddLaterPanels(canvas, *controller);
     AddPopups(canvas, *controller);
 }

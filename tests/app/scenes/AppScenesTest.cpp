@@ -17,6 +17,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "tests/app/scenes/RunUntilModule.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/EngineHarness.h"
 
@@ -33,18 +34,8 @@ class AppScenesTest : public ::testing::Test {
         engine::DataPaths::Instance().SetPersistentDataPath(previousData_);
     }
 
-    // Steps until the named module scene is loaded and registered, or gives up.
     bool RunUntilModule(const char* scene, double maxSeconds = 15.0) {
-        const double end = h.engine().time().time + maxSeconds;
-        while (h.engine().time().time < end) {
-            h.Step();
-            auto& main = app::MainController::Instance;
-            if (h.engine().scenes().GetSceneByName(scene) && main && main->ActiveModule() &&
-                !main->ModuleIsLoading())
-                return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        return false;
+        return app_scenes_test::RunUntilModule(h, scene, maxSeconds);
     }
     engine::GameObject* Active(const char* name) { return h.engine().FindActiveObject(name); }
     void Click(const char* name) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <any>
+#include <optional>
+#include <string>
+
+#include "app/activity/ActivityController.h"
+#include "app/scenes/SceneParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Button.h"
+
+// The pieces the activity scene's builders share, and the builders of its parts.
+namespace app::activity_scene {
+
+using engine::GameObject;
+using engine::Vector2;
+
+inline constexpr Vector2 kTop{0.5f, 1.0f};
+inline constexpr Vector2 kBottom{0.5f, 0.0f};
+// Centre of the open prompt area above the bottom edge: world y -3 on the reference screen
+// (the camera shows 10 world units over 1920 canvas units, from y -5).
+inline constexpr float kPromptAreaY = 384.0f;
+inline constexpr Vector2 kPromptAreaSize{1080, 560};
+// The smallest control a toddler's or a grown-up's finger hits reliably (48 dp on a phone).
+inline constexpr float kTouchTarget = 126.0f;
+
+// Spans the canvas's width less the margins at its vertical anchor: on tall phones the canvas
+// is narrower than the 1080 reference, and a fixed width would run off the screen's sides.
+GameObject& SpanWidth(GameObject& element, float anchorY, float leftMargin, float rightMargin);
+
+GameObject& Hidden(GameObject& object);
+
+// Binds the button's click to the named operation of target, with a fixed argument if given.
+engine::Button& Bind(engine::Button& button, engine::Component& target, const std::string& method,
+                     std::optional<std::any> argument = std::nullopt);
+
+// A popup: a panel with a question and its answer buttons, hidden until asked.
+GameObject& AddPopup(GameObject& canvas, const std::string& name, const std::string& question);
+
+// An element that takes no touches: decoration over or under the controls.
+GameObject& NoTouch(GameObject& element);
+
+// The drawing side of decorating: the paint canvas's pad settings and references, the tool
+// tray with its tools, colours and handle, and the area that leads to the draw prompts.
+void AddDrawingTools(GameObject& canvas, ActivityController& c);
+
+}  // namespace app::activity_scene

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "app/activity/ActivityController.h"
+#include "app/scenes/AppScenes.h"
+#include "app/shell/AppConfig.h"
+#include "app/shell/MainController.h"
+#include "app/shell/MainModel.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiQueries.h"
+#include "tests/app/scenes/RunUntilModule.h"
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/support/EngineHarness.h"
+
+namespace activity_scene_test {
+
+using app::ActivityController;
+using engine::GameObject;
+using engine::Vector2;
+
+// The app's own scenes, opened on the activity screen with a plain photo: what a family gets,
+// driven by touches on the objects' screen positions.
+class ActivitySceneWorld : public ::testing::Test {
+  protected:
+    ActivitySceneWorld() : previousData_(engine::DataPaths::Instance().PersistentDataPath()) {
+        app::AppConfig config;
+        config.dataFolder = data.Path();
+        config.galleryFolder = data.Path() / "gallery";
+        config.mute = true;
+        config.analytics = false;
+        app::RegisterAppScenes(h.engine(), config);
+    }
+    ~ActivitySceneWorld() override {
+        engine::DataPaths::Instance().SetPersistentDataPath(previousData_);
+    }
+
+    // Loads the main scene and the activity module on a photo of that size, and passes the
+    // preview to the activity selection screen.
+    ActivityController& OpenSelection(Vector2 photo = {800, 600}) {
+        h.engine().scenes().LoadSceneNow("MainScene", engine::LoadSceneMode::Single);
+        EXPECT_TRUE(RunUntilModule("Start"));
+        auto texture =
+            engine::Texture::Create(static_cast<int>(photo.x), static_cast<int>(photo.y)).Value();
+        texture->Fill(engine::Color32{90, 140, 200, 255});
+        texture->Apply();
+        app::MainModel::Instance().SetActivePhoto(texture);
+        app::MainController::Instance->LoadSceneForMode(app::AppMode::ACTIVITY);
+        EXPECT_TRUE(RunUntilModule("Activity"));
+        h.Step(2);
+        c().GoToActivity();
+        h.Step();
+        return c();
+    }
+    // The selection screen, then decorate through its button.
+    ActivityController& OpenDecorate() {
+        OpenSelection();
+        Tap("StickerButton");
+        return c();
+    }
+
+    ActivityController& c() {
+        return *dynamic_cast<ActivityController*>(app::MainController::Instance->ActiveModule());
+    }
+    app::EP_DrawPad* pad() { return c().drawPad.Get(); }
+
+    bool RunUntilModule(const char* scene, double maxSeconds = 15.0) {
+        return app_scenes_test::RunUntilModule(h, scene, maxSeconds);
+    }
+
+    GameObject* Active(const std::string& name) { return h.engine().FindActiveObject(name); }
+    bool Shown(const std::string& name) { return Active(name) != nullptr; }
+    engine::Input& input() { return h.engine().GetService<engine::Input>(); }
+    Vector2 CentreOf(const std::string& name) {
+        GameObject* object = Active(name);
+        EXPECT_NE(object, nullptr) << name;
+        auto rect = object ? engine::ScreenRect(*object) : std::nullopt;
+        return rect ? rect->Center() : Vector2{};
+    }
+    void Press(Vector2 at) {
+        input().PushTouch(0, engine::TouchPhase::Began, at);
+        h.Step();
+    }
+    void MoveTo(Vector2 at) {
+        input().PushTouch(0, engine::TouchPhase::Moved, at);
+        h.Step();
+    }
+    void Release(Vector2 at) {
+        input().PushTouch(0, engine::TouchPhase::Ended, at);
+        h.Step();
+    }
+    void TapAt(Vector2 at) {
+        Press(at);
+        Release(at);
+    }
+    void Tap(const std::string& name) { TapAt(CentreOf(name)); }
+    // One finger from a point, in ten steps.
+    void Stroke(Vector2 from, Vector2 by) {
+        Press(from);
+        for (int i = 1; i <= 10; ++i)
+            MoveTo(from + by * (static_cast<float>(i) / 10.0f));
+        Release(from + by);
+    }
+    // Taps the arrow once per prompt of the running set: the last tap goes past its end.
+    void AdvancePastPrompts() {
+        const std::size_t n = c().CurrentPrompts().size();
+        for (std::size_t i = 0; i < n; ++i)
+            Tap("advanceChatButton");
+    }
+
+    testing_support::EngineHarness h;
+    engine::test::TempFolder data;
+
+  private:
+    std::filesystem::path previousData_;
+};
+
+}  // namespace activity_scene_test

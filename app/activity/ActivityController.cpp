@@ -25,11 +25,17 @@ void ActivityController::OnEnable() {
         if (ActivityController* controller = self.Get())
             controller->HandleAudioStart();
     });
-    InactivityDetection::Instance().inactivityDuration = 15.0f;
+    InactivityDetection& idle = InactivityDetection::Instance();
+    idle.inactivityDuration = 15.0f;
+    inactivityConnection = idle.inactivityDetected.Subscribe([self] {
+        if (ActivityController* controller = self.Get())
+            controller->HandleStickerInactivity();
+    });
 }
 
 void ActivityController::OnDisable() {
     audioStartConnection.Release();
+    inactivityConnection.Release();
 }
 
 void ActivityController::Start() {
@@ -176,6 +182,8 @@ void ActivityController::Update() {
     ModuleControllerBase::Update();
     if (currMode == kDecorate)
         SetShown(saveImageButton.Get(), imageChanged);
+    if (seekTimerOn)
+        SeekHintStep();
     const engine::GameObject* preview = previewContainer.Get();
     if ((preview && preview->activeInHierarchy()) || showPinchIcon)
         DetectPinch();
@@ -205,10 +213,6 @@ void ActivityController::ClearShownCanvas() {
         pad->ClearCanvas();
 }
 
-void ActivityController::HiddenItemTapped(engine::Graphic*) {
-    // Hide and seek is the only listener; with no game running a tap finds nothing.
-}
-
 const engine::MethodTable& ActivityController::Methods() const {
     static const engine::MethodTable table =
         engine::MethodTable(&Component::Methods())
@@ -220,6 +224,20 @@ const engine::MethodTable& ActivityController::Methods() const {
             .Add("showDecorateOptions", &ActivityController::showDecorateOptions)
             .Add("CancelDrawArea", &ActivityController::CancelDrawArea)
             .Add("setImageChanged", &ActivityController::setImageChanged)
+            .Add("ShowStickersMenu", &ActivityController::ShowStickersMenu)
+            .Add("DoStickerMode", &ActivityController::DoStickerMode)
+            .Add("CancelStickerMenu", &ActivityController::CancelStickerMenu)
+            .Add("CloseStickers", &ActivityController::CloseStickers)
+            .Add("HandleStickerDelete", &ActivityController::HandleStickerDelete)
+            .Add("DoPlayMode", &ActivityController::DoPlayMode)
+            .Add("ShowPlayStickers", &ActivityController::ShowPlayStickers)
+            .Add("HandlePlayStickerBeginDrag", &ActivityController::HandlePlayStickerBeginDrag)
+            .Add("BeginHideSeek", &ActivityController::BeginHideSeek)
+            .Add("BeginPlayChat", &ActivityController::BeginPlayChat)
+            .Add("EndPlayStickers", &ActivityController::EndPlayStickers)
+            .Add("ClosePlayStickers", &ActivityController::ClosePlayStickers)
+            .Add("ClosePlayComplete", &ActivityController::ClosePlayComplete)
+            .Add("playSparkleHint", &ActivityController::playSparkleHint)
             .Add("getScrollDirection", &ActivityController::getScrollDirection)
             .Add("advanceChat", &ActivityController::advanceChat)
             .Add("handleArrowClick", &ActivityController::handleArrowClick)

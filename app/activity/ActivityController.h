@@ -13,6 +13,7 @@
 #include "app/shell/AppEnums.h"
 #include "app/shell/HUDElements.h"
 #include "app/shell/ModuleControllerBase.h"
+#include "app/stickers/StickerReceiver.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
@@ -24,10 +25,11 @@ namespace app {
 // The activity screen: the photo on its preview, the activity menu, and the prompt area the
 // activities share. Every control of the activity scene calls one of its public operations.
 // Set-up, view reset and the per-frame work live in ActivityController.cpp, the prompt area
-// in ActivityTalk.cpp, decorating in ActivityDecorate.cpp, the menu and leaving in
-// ActivityMenu.cpp.
+// in ActivityTalk.cpp, decorating in ActivityDecorate.cpp and ActivityStickers.cpp, hide and
+// seek in ActivityPlay.cpp, the menu and leaving in ActivityMenu.cpp. It receives the sticker
+// menus' drops.
 // The scene builds it in place; it holds a live subscription, so it is never copied.
-class ActivityController : public ModuleControllerBase {
+class ActivityController : public ModuleControllerBase, public StickerReceiver {
     ENGINE_COMPONENT_NOT_COPYABLE(ActivityController)
 
   public:
@@ -83,6 +85,28 @@ class ActivityController : public ModuleControllerBase {
     // The draw pad's call at the end of every stroke.
     void setImageChanged();
 
+    // Decorate: stickers. The drops take the sticker to copy onto the photo.
+    void ShowStickersMenu();
+    void DoStickerMode(int category);
+    void CancelStickerMenu();
+    void CloseStickers();
+    void HandleStickerDrop(engine::GameObject* original, engine::GameObject* sticker) override;
+
+    // Play: hide and seek.
+    void DoPlayMode();
+    void ShowPlayStickers();
+    void HandlePlayStickerBeginDrag(engine::GameObject* sticker) override;
+    void HandlePlayStickerDrop(engine::GameObject* original, engine::GameObject* sticker) override;
+    void BeginHideSeek();
+    void BeginPlayChat();
+    void EndPlayStickers();
+    void ClosePlayStickers();
+    // The game-complete panel's way back to the activity menu.
+    void ClosePlayComplete();
+
+    int NextMode() const override { return nextMode; }
+    int CurrMode() const override { return currMode; }
+
     // Activity menu and leaving.
     void showExitPopup();
     void ConfirmChangeActivity();
@@ -102,6 +126,10 @@ class ActivityController : public ModuleControllerBase {
     const std::vector<std::string>& CurrentPrompts() const { return currentPrompts; }
     int CurrentPromptIndex() const { return currentPromptIndex; }
     int ChatSetNum() const { return chatSetNum; }
+    int CurrentStickerPlayRound() const { return currentStickerPlayRound; }
+    bool SeekTimerOn() const { return seekTimerOn; }
+    float SeekTime() const { return seekTime; }
+    engine::GameObject* CategoryPressed() const { return categoryPressed.Get(); }
     int PromptGroupIndex() const { return promptGroupIndex; }
     bool Chatting() const { return chatting; }
     engine::GameObject* ActivityPressed() const { return activityPressed.Get(); }
@@ -146,6 +174,23 @@ class ActivityController : public ModuleControllerBase {
     void TurnBlackbar();
     void UpdateDots();
 
+    // Stickers.
+    void HandleStickerDelete();
+    void HandleStickerInactivity();
+    // A sticker of the menu copied onto parent at the initial drop position, named and
+    // tagged as given, with its gestures; null when there is nothing to copy.
+    engine::GameObject* PlaceStickerCopy(engine::GameObject* sticker, engine::GameObject* parent,
+                                         std::string_view nameAndTag);
+    void PlayCategoryVoiceOver(int category);
+
+    // Play.
+    void SeekHintStep();
+    void firstSparkleHint();
+    void playSparkleHint();
+    void HideSticker(engine::GameObject& sticker, engine::Graphic& image);
+    void FindSticker(engine::GameObject& sticker, engine::Graphic& image);
+    void SetPlayPromptText(const std::string& text);
+
     // Menu and leaving.
     void updateActivityMenu();
     void GoToClickedActivity();
@@ -180,7 +225,9 @@ class ActivityController : public ModuleControllerBase {
     engine::Vector3 arrowBarCurrPos, topEdge, topEdgeDraw, bottomEdge, initPromptAreaPos,
         blackbarpos;
     engine::Vector3 talkDotsPos, decDotsPos, playDotsPos;
+    bool sparkleHintRepeating = false;
     engine::ScopedConnection audioStartConnection;
+    engine::ScopedConnection inactivityConnection;
 };
 
 }  // namespace app

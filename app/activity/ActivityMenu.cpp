@@ -103,7 +103,8 @@ void ActivityController::EnterDecorate() {
 }
 
 void ActivityController::EnterPlay() {
-    engine::Log::Warning("Play is not available in this build");
+    currMode = kPlay;
+    DoPlayMode();
 }
 
 void ActivityController::exitDecorate() {
@@ -127,11 +128,6 @@ void ActivityController::exitDecorate() {
     }
     AudioController::StopAll(false);
     DoDrawMode();
-}
-
-void ActivityController::ClearStickers() {
-    DestroyChildrenExceptTrash(stickerLayer.Get());
-    DestroyChildrenExceptTrash(userImage ? &userImage->gameObject() : nullptr);
 }
 
 void ActivityController::OnHUDButton(HUDElements button) {

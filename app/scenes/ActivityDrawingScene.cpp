@@ -80,6 +80,8 @@ void AddToolTray(GameObject& area, ActivityController& c, EP_DrawPad& pad) {
         &Bind(AddButton(tray, "eraserBtn", "eraser", size, {ToolX(2), -10}), pad, "OnClickEraser")
              .gameObject();
     Bind(AddButton(tray, "OnClickClear", "undo", size, {ToolX(3), -10}), pad, "OnClickClear");
+    Bind(AddButton(tray, "ShowStickersMenu", "sticker", size, {ToolX(4), -10}), c,
+         "ShowStickersMenu");
     Bind(AddButton(tray, "CancelDrawArea", "yes", size, {ToolX(5), -10}), c, "CancelDrawArea");
 }
 

@@ -9,7 +9,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RawImage.h"
@@ -62,7 +61,6 @@ void AddPreview(GameObject& canvas, ActivityController& c) {
     c.rotate_icon->GetComponent<engine::UiImage>()->raycastTarget = false;
 }
 
-// Play arrives later, so its button shows but does not react.
 void AddActivityMenu(GameObject& canvas, ActivityController& c) {
     GameObject& menu = AddElement(canvas, "activitySelectionMenu", {1080, 220}, {0, kMenuY}, kTop);
     c.activitySelectionMenu = &menu;
@@ -70,25 +68,12 @@ void AddActivityMenu(GameObject& canvas, ActivityController& c) {
         const char* name;
         const char* sprite;
         float x;
-        bool ready;
     };
-    for (const Entry& e :
-         {Entry{"TalkButton", "talk", -300, true}, Entry{"StickerButton", "sticker", 0, true},
-          Entry{"PlayButton", "play", 300, false}}) {
-        // A faded button stands on a cream disc, so that it looks the same over the photo.
-        if (!e.ready) {
-            GameObject& disc = AddImage(
-                AddElement(menu, std::string(e.name) + "Backing", {192, 192}, {e.x, 0}), "dot");
-            auto* image = disc.GetComponent<engine::UiImage>();
-            image->color = kCream;
-            image->raycastTarget = false;
-        }
-        engine::Button& button =
-            Bind(AddButton(menu, e.name, e.sprite, {200, 200}, {e.x, 0}), c, "showExitPopup");
-        button.gameObject().SetTag("activityButton");
-        button.interactable = e.ready;
-        if (!e.ready)
-            button.GetComponent<engine::UiImage>()->color = engine::Color{1, 1, 1, 0.4f};
+    for (const Entry& e : {Entry{"TalkButton", "talk", -300}, Entry{"StickerButton", "sticker", 0},
+                           Entry{"PlayButton", "play", 300}}) {
+        Bind(AddButton(menu, e.name, e.sprite, {200, 200}, {e.x, 0}), c, "showExitPopup")
+            .gameObject()
+            .SetTag("activityButton");
     }
     GameObject& backing = AddImage(
         SpanWidth(AddElement(canvas, "titleBacking", {1000, 110}, {0, -280}, kTop), 1.0f, 40, 40),
@@ -166,39 +151,14 @@ void AddPromptArea(GameObject& canvas, ActivityController& c) {
     c.drawHiddenGO = &Hidden(AddElement(canvas, "drawHiddenGO", {10, 10}, {0, 0}));
 }
 
-// Panels of stickers, saving and play: present and hidden until those activities fill them.
-void AddLaterPanels(GameObject& canvas, ActivityController& c) {
-    c.decorateOption = &Hidden(AddElement(canvas, "decorateOption", {1080, 400}, {0, 0}));
-    c.stickerBG = &Hidden(
-        AddImage(AddElement(canvas, "stickerBG", {1080, 700}, {0, 350}, kBottom), "panel", true));
-    c.stickerCategoryMenu =
-        &Hidden(AddElement(canvas, "stickerCategoryMenu", {1080, 180}, {0, 640}, kBottom));
-    GameObject& stickers =
-        Hidden(AddElement(canvas, "stickerMenu", {1080, 500}, {0, 290}, kBottom));
-    AddElement(stickers, "stickerMenuHeader", {1080, 60}, {0, 220});
-    GameObject& pages = AddStretched(stickers, "stickerPages");
-    for (int category = 1; category <= 4; ++category)
-        AddStretched(pages, "stickerPage" + std::to_string(category));
-    c.stickerMenu = &stickers;
-    c.trashcan =
-        &Hidden(AddImage(AddElement(canvas, "trashcan", {200, 200}, {0, 200}, kBottom), "trash"));
-    c.playStickerCanvas = &Hidden(AddStretched(canvas, "playStickerCanvas"));
-    c.playStickerMenu =
-        &Hidden(AddElement(canvas, "playStickerMenu", {1080, 500}, {0, 290}, kBottom));
-    c.playModeInstructions =
-        &Hidden(AddElement(canvas, "playModeInstructions", {900, 300}, {0, 0}));
-    c.playModeInstructions2 =
-        &Hidden(AddElement(canvas, "playModeInstructions2", {900, 300}, {0, 0}));
-    c.playModeInstructions3 =
-        &Hidden(AddElement(canvas, "playModeInstructions3", {900, 300}, {0, 0}));
-    c.playModePrompt = &Hidden(AddElement(canvas, "playModePrompt", {900, 200}, {0, 0}));
-    c.playComplete = &Hidden(AddElement(canvas, "playComplete", {900, 400}, {0, 0}));
-    for (auto [field, name] : {std::pair{&ActivityController::sparkle, "sparkle"},
-                               std::pair{&ActivityController::confetti, "confetti"}}) {
-        GameObject& effect = AddElement(canvas, name, {10, 10}, {0, 0});
-        effect.AddComponent<engine::ParticleSystem>();
-        c.*field = &Hidden(effect);
-    }
+// The choice between the two ways of decorating.
+void AddDecorateOptions(GameObject& canvas, ActivityController& c) {
+    GameObject& options = Hidden(AddImage(
+        AddElement(canvas, "decorateOption", {900, 420}, {0, 320}, kBottom), "panel", true));
+    Bind(AddButton(options, "DoDrawMode", "pen", {220, 220}, {-180, 0}), c, "DoDrawMode");
+    Bind(AddButton(options, "ShowStickersMenu_2", "sticker", {220, 220}, {180, 0}), c,
+         "ShowStickersMenu");
+    c.decorateOption = &options;
 }
 
 void AddPopups(GameObject& canvas, ActivityController& c) {
@@ -240,8 +200,11 @@ void BuildActivityScene(engine::Scene& scene) {
     AddActivityMenu(canvas, *controller);
     AddPromptArea(canvas, *controller);
     AddDrawingTools(canvas, *controller);
-    AddLaterPanels(canvas, *controller);
+    AddDecorateOptions(canvas, *controller);
+    AddStickerMenus(canvas, *controller);
+    AddPlayPanels(canvas, *controller);
     AddPopups(canvas, *controller);
+    AddParticles(canvas, *controller);
 }
 
 }  // namespace app

@@ -45,4 +45,15 @@ GameObject& NoTouch(GameObject& element);
 // tray with its tools, colours and handle, and the area that leads to the draw prompts.
 void AddDrawingTools(GameObject& canvas, ActivityController& c);
 
+// The sticker menus of decorating: the category buttons, a paged strip per category, the
+// menu's backing and controls, and the trash can.
+void AddStickerMenus(GameObject& canvas, ActivityController& c);
+
+// Hide and seek: the play menu of things to hide, the instruction panels, the prompt, the
+// game-complete panel.
+void AddPlayPanels(GameObject& canvas, ActivityController& c);
+
+// The sparkle over the hiding place and the confetti over a found thing, drawn over the rest.
+void AddParticles(GameObject& canvas, ActivityController& c);
+
 }  // namespace app::activity_scene

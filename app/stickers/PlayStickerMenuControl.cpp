@@ -25,6 +25,7 @@ std::shared_ptr<engine::Sprite> At(const std::vector<std::shared_ptr<engine::Spr
 
 void PlayStickerMenuControl::InitItems() {
     ConnectItemsTo(&StickerReceiver::HandlePlayStickerDrop);
+    ConnectItemStartsTo(&StickerReceiver::HandlePlayStickerBeginDrag);
 }
 
 void PlayStickerMenuControl::HandlePlayStickerDrag(engine::GameObject* original,

@@ -11,7 +11,8 @@
 namespace app {
 
 // The strip from which the hider picks what to hide in Play: its items hand long-pressed
-// stickers to the activity's HandlePlayStickerDrop. A lifted copy shows the item's small
+// stickers to the activity's HandlePlayStickerDrop, and the start of each lift to its
+// HandlePlayStickerBeginDrag. A lifted copy shows the item's small
 // image over the menu and its large, half-transparent one over the photo.
 class PlayStickerMenuControl : public StickerMenuBase {
     ENGINE_COMPONENT(PlayStickerMenuControl)

@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "app/photo/GestureStartRule.h"
+#include "app/stickers/StickerCopy.h"
 #include "app/stickers/StickerNames.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/gestures/GestureService.h"
@@ -40,6 +40,8 @@ void StickerDragDrop::OnEnable() {
 void StickerDragDrop::OnDisable() {
     if (engine::GestureService::HasInstance())
         engine::Gestures().RemoveGesture(LongPressGesture);
+    // A menu hidden under the finger ends the press without a release.
+    CancelLift();
 }
 
 void StickerDragDrop::LongPressGestureUpdated(engine::GestureRecognizer& r) {
@@ -73,13 +75,14 @@ bool StickerDragDrop::PressIsOnItem(const engine::GestureRecognizer& r) {
 
 void StickerDragDrop::MakeLiftedCopy() {
     engine::Log::Info("add tag");
-    engine::Transform& parent = canvas->transform();
-    engine::GameObject* copy =
-        engine::Instantiate(gameObject(), &parent, engine::Placement::KeepLocal);
+    engine::GameObject* copy = CopyWithoutMenuDrag(gameObject(), canvas->transform(), false,
+                                                   [](engine::GameObject& lifted) {
+                                                       lifted.SetName(std::string(kImageSticker));
+                                                       lifted.SetTag(kImageSticker);
+                                                   });
+    if (copy == nullptr)
+        return;
     _draggedGO = copy;
-    copy->SetName(std::string(kImageSticker));
-    copy->SetTag(kImageSticker);
-    engine()->Destroy(copy->GetComponent<StickerDragDrop>());
     if (auto* image = copy->GetComponent<engine::UiImage>())
         image->raycastTarget = false;
     engine::Transform& lifted = copy->transform();
@@ -94,10 +97,24 @@ void StickerDragDrop::MakeLiftedCopy() {
     engine::Log::Info("drag?");
 }
 
+void StickerDragDrop::CancelLift() {
+    engine::GameObject* lifted = _draggedGO.Get();
+    if (lifted == nullptr)
+        return;
+    if (_img)
+        _img->color = _img->color.WithAlpha(1.0f);
+    engine()->Destroy(lifted);
+    _draggedGO.Reset();
+}
+
 void StickerDragDrop::EndLift() {
     if (_img)
         _img->color = _img->color.WithAlpha(1.0f);
     DragEnded.Raise(&gameObject(), _draggedGO.Get());
+    // The receivers have made their own sticker of it by now; left in place, the copy would
+    // float over the menu for ever.
+    if (engine::GameObject* lifted = _draggedGO.Get())
+        engine()->Destroy(lifted);
     _draggedGO.Reset();
 }
 

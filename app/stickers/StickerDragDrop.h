@@ -14,8 +14,9 @@ namespace app {
 // Lifts a sticker out of a menu by a long press: when the press begins on the item it raises
 // DragStarted; at the first update after that it puts an enlarged copy of the item on top of
 // its canvas and dims the item; on release it restores the item and raises DragEnded with
-// the item and the copy (null when the press ended before the copy was made). The copy does
-// not follow the finger, and the receivers of DragEnded own it.
+// the item and the copy (null when the press ended before the copy was made), then destroys
+// the copy: receivers that keep a sticker make their own copy of it. The copy does not follow
+// the finger.
 class StickerDragDrop : public engine::Component {
     ENGINE_COMPONENT(StickerDragDrop)
 
@@ -36,6 +37,9 @@ class StickerDragDrop : public engine::Component {
 
     engine::Handle<engine::GameObject> _draggedGO;
 
+    // A lifted copy is out: the release of this press hands it over.
+    bool IsLifting() const { return static_cast<bool>(_draggedGO); }
+
   protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -45,6 +49,8 @@ class StickerDragDrop : public engine::Component {
     bool PressIsOnItem(const engine::GestureRecognizer& r);
     void MakeLiftedCopy();
     void EndLift();
+    // Puts the item back and removes the copy without handing it over.
+    void CancelLift();
 
     engine::Handle<engine::UiImage> _img;
     engine::Handle<engine::Canvas> canvas;

@@ -6,10 +6,10 @@
 
 namespace app {
 
-// What the sticker menus need of the activity: its mode machine (1 decorate, 2 play) and the
-// two drop handlers, which take a menu item (or the sticker it stands for) and the object to
-// copy onto the photo. The activity controller implements it; the menus reach it through a
-// component handle, so they sit below the activity.
+// What the sticker menus need of the activity: its mode machine (1 decorate, 2 play), the
+// start of a lift from the play menu and the two drop handlers, which take a menu item (or the
+// sticker it stands for) and the object to copy onto the photo. The activity controller implements
+// it; the menus reach it through a component handle, so they sit below the activity.
 class StickerReceiver {
   public:
     virtual ~StickerReceiver() = default;
@@ -19,6 +19,8 @@ class StickerReceiver {
     virtual void HandleStickerDrop(engine::GameObject* original, engine::GameObject* sticker) = 0;
     virtual void HandlePlayStickerDrop(engine::GameObject* original,
                                        engine::GameObject* sticker) = 0;
+    // A long press began on an item of the play menu.
+    virtual void HandlePlayStickerBeginDrag(engine::GameObject* sticker) = 0;
 
   protected:
     StickerReceiver() = default;

@@ -1,5 +1,6 @@
 #include "app/stickers/selectSticker.h"
 
+#include "app/stickers/StickerDragDrop.h"
 #include "app/stickers/StickerReceiver.h"
 #include "engine/core/ReferenceVisitor.h"
 
@@ -25,6 +26,10 @@ void selectSticker::VisitReferences(engine::ReferenceVisitor& visitor) {
 void selectSticker::TaskOnClick() {
     StickerReceiver* activity = AsStickerReceiver(_activity);
     if (activity == nullptr)
+        return;
+    // A press held long enough to lift a copy hands that copy over when it ends; placing by the
+    // click too would put two stickers down.
+    if (const auto* drag = GetComponent<StickerDragDrop>(); drag && drag->IsLifting())
         return;
     if (activity->NextMode() == kDecorate)
         activity->HandleStickerDrop(stickerTemplate.Get(), &gameObject());

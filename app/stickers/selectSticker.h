@@ -7,7 +7,8 @@
 namespace app {
 
 // Places a menu item's sticker with a plain tap: its button's click calls TaskOnClick, which
-// hands the item to the activity's Decorate drop, or else to its Play drop.
+// hands the item to the activity's Decorate drop, or else to its Play drop. A click that ends
+// a long press which lifted a copy places nothing: the lift's own drop does.
 class selectSticker : public engine::Component {
     ENGINE_COMPONENT(selectSticker)
 

@@ -55,9 +55,8 @@ TEST(ActivityMenu, TheFirstSwitchEndsTalkEvenWhenItNeverRan) {
     ActivityWorld w;
     w.OpenSelection();
     w.Tap("PlayButton");
-    EXPECT_EQ(w.Events(), (Strings{"activity_talk end"}));
-    EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Warning, "Play is not available"));
-    EXPECT_EQ(w.c().currMode, 0) << "nothing entered";
+    EXPECT_EQ(w.Events(), (Strings{"activity_talk end", "activity_play start"}));
+    EXPECT_EQ(w.c().currMode, 2);
 }
 
 TEST(ActivityMenu, EnteringTalkLogsTheEndOfTheLastActivityThenTheStart) {

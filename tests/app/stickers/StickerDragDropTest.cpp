@@ -71,6 +71,7 @@ TEST_F(StickerDragDropTest, ALongPressLiftsOneCopyOfTheItemUntilRelease) {
     GameObject& itemObject = item->gameObject();
     const Vector2 at = ScreenCentre(itemObject);
 
+    const int enablings = ui.harness.log().Count(engine::LogLevel::Info, "enabled");
     ui.Press(0, at);
     ui.harness.Step(60);
     const std::vector<GameObject*> lifted = Lifted();
@@ -89,6 +90,8 @@ TEST_F(StickerDragDropTest, ALongPressLiftsOneCopyOfTheItemUntilRelease) {
     EXPECT_TRUE(heard[1].ended.empty());
     EXPECT_EQ(ui.harness.log().Count(engine::LogLevel::Info, "add tag"), 1);
     EXPECT_EQ(ui.harness.log().Count(engine::LogLevel::Info, "drag?"), 1);
+    EXPECT_EQ(ui.harness.log().Count(engine::LogLevel::Info, "enabled"), enablings)
+        << "the copy registers no long press of its own";
 
     ui.Release(0, at);
     Settle();
@@ -98,10 +101,8 @@ TEST_F(StickerDragDropTest, ALongPressLiftsOneCopyOfTheItemUntilRelease) {
     EXPECT_EQ(heard[1].ended.front().second, copy);
     EXPECT_EQ(item->_draggedGO.Get(), nullptr);
     EXPECT_FLOAT_EQ(itemObject.GetComponent<engine::UiImage>()->color.a, 1.0f);
-    // The copy stays where it was made, for the receivers to take.
-    EXPECT_EQ(Lifted(), lifted);
-    EXPECT_LT(Vector3::Distance(copy->transform().position(), itemObject.transform().position()),
-              1e-4f);
+    // The receivers took it during DragEnded; nothing is left floating over the menu.
+    EXPECT_TRUE(Lifted().empty());
     for (std::size_t other : {0u, 2u}) {
         EXPECT_TRUE(heard[other].started.empty()) << other;
         EXPECT_TRUE(heard[other].ended.empty()) << other;
@@ -136,7 +137,6 @@ TEST_F(StickerDragDropTest, TheCopyIsTheItemsLocalScaleTimesTheDragScale) {
             << c.dragScale << " " << c.itemScale << " " << c.stripScale;
         ui.Release(0, ScreenCentre(item->gameObject()));
         Settle();
-        ui.harness.engine().DestroyImmediate(copy);
     }
 }
 

@@ -140,6 +140,7 @@ TEST_F(StickerMenuTest, EachItemHandsItsLiftedCopyToTheActivityOnce) {
             play ? static_cast<StickerMenuBase*>(MakeMenu<PlayStickerMenuControl>())
                  : MakeMenu<StickerMenuControl>();
         activity->drops.clear();
+        activity->lifts.clear();
         EXPECT_EQ(Drag(0)->DragEnded.ListenerCount(), 0) << "not yet shown, play " << play;
 
         Show();
@@ -151,11 +152,13 @@ TEST_F(StickerMenuTest, EachItemHandsItsLiftedCopyToTheActivityOnce) {
 
         ASSERT_EQ(activity->drops.size(), 1u) << play;
         EXPECT_EQ(activity->drops.front().original, Item(2));
-        const GameObject* copy = activity->drops.front().sticker;
-        ASSERT_NE(copy, nullptr) << play;
-        EXPECT_EQ(copy->name(), app::kImageSticker);
-        EXPECT_EQ(copy->parentObject(), &ui.canvas->gameObject());
+        ASSERT_NE(activity->drops.front().sticker, nullptr) << play;
+        EXPECT_EQ(activity->drops.front().stickerName, app::kImageSticker);
+        EXPECT_EQ(activity->drops.front().stickerParent, &ui.canvas->gameObject());
         EXPECT_EQ(activity->drops.front().play, play);
+        // Only the play menu reports the start of a lift, once.
+        EXPECT_EQ(activity->lifts,
+                  play ? std::vector<GameObject*>{Item(2)} : std::vector<GameObject*>{});
         ui.harness.engine().DestroyImmediate(&menu->gameObject());
     }
 }

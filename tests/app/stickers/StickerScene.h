@@ -25,15 +25,19 @@ class FakeActivity : public engine::Component, public app::StickerReceiver {
     ENGINE_COMPONENT(FakeActivity)
 
   public:
+    // What a drop handed over, read during the drop: a lifted copy is gone after it.
     struct Drop {
         GameObject* original;
         GameObject* sticker;
         bool play;
+        std::string stickerName;
+        GameObject* stickerParent;
     };
 
     int nextMode = 0;
     int currMode = 0;
     std::vector<Drop> drops;
+    std::vector<GameObject*> lifts;
     int deletes = 0;
     std::function<void()> onStickerDelete;
     std::vector<engine::Graphic*> hiddenTaps;
@@ -42,11 +46,16 @@ class FakeActivity : public engine::Component, public app::StickerReceiver {
     int CurrMode() const override { return currMode; }
     // As the activity does, a Decorate drop enters decorate.
     void HandleStickerDrop(GameObject* original, GameObject* sticker) override {
-        drops.push_back({original, sticker, false});
+        drops.push_back(Record(original, sticker, false));
         currMode = 1;
     }
     void HandlePlayStickerDrop(GameObject* original, GameObject* sticker) override {
-        drops.push_back({original, sticker, true});
+        drops.push_back(Record(original, sticker, true));
+    }
+    void HandlePlayStickerBeginDrag(GameObject* sticker) override { lifts.push_back(sticker); }
+    static Drop Record(GameObject* original, GameObject* sticker, bool play) {
+        return {original, sticker, play, sticker ? sticker->name() : std::string(),
+                sticker ? sticker->parentObject() : nullptr};
     }
 
     const engine::MethodTable& Methods() const override {

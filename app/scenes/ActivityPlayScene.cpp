@@ -1,0 +1,155 @@
+#include <string>
+#include <vector>
+
+#include "app/scenes/ActivitySceneParts.h"
+#include "app/scenes/StickerCatalog.h"
+#include "app/stickers/PlayStickerMenuControl.h"
+#include "app/stickers/StickerDragDrop.h"
+#include "app/stickers/selectSticker.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+namespace app::activity_scene {
+
+using namespace scene_parts;
+
+namespace {
+
+constexpr float kPlayItemSize = 160.0f;
+constexpr float kPlayItemPitch = 172.0f;
+constexpr float kPanelY = 120.0f;
+
+// An instruction panel: a picture and one short line for the grown-up and the child.
+GameObject& AddInstructionPanel(GameObject& canvas, const std::string& name,
+                                const std::string& picture, const std::string& line, float y) {
+    GameObject& panel =
+        Hidden(AddImage(AddElement(canvas, name, {940, 760}, {0, y}), "panel", true));
+    NoTouch(AddImage(AddElement(panel, name + "Picture", {600, 420}, {0, 120}), picture));
+    AddText(AddElement(panel, name + "Text", {860, 150}, {0, -170}), line, 58);
+    return panel;
+}
+
+void AddPlayMenu(GameObject& canvas, ActivityController& c) {
+    GameObject& menu =
+        Hidden(AddElement(canvas, "playStickerMenu", {1080, 420}, {0, 260}, kBottom));
+    c.playStickerMenu = &menu;
+    auto* control = menu.AddComponent<PlayStickerMenuControl>();
+    control->_activity = &c;
+    const auto& things = sticker_catalog::kHideAndSeekThings;
+    const float width = kPlayItemPitch * static_cast<float>(things.size());
+    GameObject& strip = AddElement(menu, "playStickerStrip", {width, kPlayItemSize}, {0, 40});
+    control->_itemsContainer = strip.GetComponent<engine::RectTransform>();
+    float x = -width * 0.5f + kPlayItemPitch * 0.5f;
+    for (std::string_view thing : things) {
+        const std::string name(thing);
+        GameObject& item = AddElement(strip, name, {kPlayItemSize, kPlayItemSize}, {x, 0});
+        x += kPlayItemPitch;
+        auto* image = item.AddComponent<engine::UiImage>();
+        image->sprite = Sprite("play/" + name + "_small");
+        image->preserveAspect = true;
+        control->smallSprites.push_back(image->sprite);
+        control->largeSprites.push_back(Sprite("play/" + name));
+        item.AddComponent<StickerDragDrop>();
+        auto* select = item.AddComponent<selectSticker>();
+        select->_activity = &c;
+        select->stickerTemplate = &item;
+        Bind(*item.AddComponent<engine::Button>(), *select, "TaskOnClick");
+    }
+    Bind(AddButton(menu, "ClosePlayStickers", "close", {140, 140}, {400, -130}), c,
+         "ClosePlayStickers");
+}
+
+void AddPlayComplete(GameObject& canvas, ActivityController& c) {
+    GameObject& done = AddInstructionPanel(canvas, "playComplete", "play_complete",
+                                           "You found them both!", kPanelY);
+    Bind(AddButton(done, "DoPlayMode", "play_again", {180, 180}, {-170, -300}), c, "DoPlayMode");
+    Bind(AddButton(done, "ClosePlayComplete", "yes", {180, 180}, {170, -300}), c,
+         "ClosePlayComplete");
+    c.playComplete = &done;
+}
+
+}  // namespace
+
+void AddPlayPanels(GameObject& canvas, ActivityController& c) {
+    c.playStickerCanvas = &Hidden(AddStretched(canvas, "playStickerCanvas"));
+    AddPlayMenu(canvas, c);
+
+    GameObject& intro = AddInstructionPanel(canvas, "playModeInstructions", "play_intro",
+                                            "Hide and seek! You hide it, I find it.", kPanelY);
+    Bind(AddButton(intro, "ShowPlayStickers", "yes", {180, 180}, {0, -300}), c, "ShowPlayStickers");
+    c.playModeInstructions = &intro;
+
+    // Shown over the photo while the menu below offers the things to hide.
+    GameObject& pick = Hidden(
+        AddImage(AddElement(canvas, "playModeInstructions2", {940, 300}, {0, 200}), "panel", true));
+    NoTouch(AddImage(AddElement(pick, "playModeInstructions2Picture", {300, 210}, {-300, 0}),
+                     "play_hide"));
+    AddText(AddElement(pick, "playModeInstructions2Text", {560, 240}, {150, 0}),
+            "Pick a thing to hide.", 58);
+    c.playModeInstructions2 = &pick;
+
+    GameObject& prompt = Hidden(
+        AddImage(SpanWidth(AddElement(canvas, "playModePrompt", {1000, 300}, {0, 170}, kBottom),
+                           0.0f, 40, 40),
+                 "panel", true));
+    AddText(AddStretched(prompt, "playModePromptText"), "", 52);
+    c.playModePrompt = &prompt;
+
+    GameObject& handOver =
+        AddInstructionPanel(canvas, "playModeInstructions3", "play_handover",
+                            "Hidden! Now give the phone to the seeker.", kPanelY);
+    engine::Button& seek = Bind(AddButton(handOver, "BeginPlayChat", "yes", {180, 180}, {0, -300}),
+                                c, "BeginPlayChat");
+    engine::Handle<GameObject> panel(&handOver);
+    seek.onClick.AddListener([panel] {
+        if (GameObject* shown = panel.Get())
+            shown->SetActive(false);
+    });
+    c.playModeInstructions3 = &handOver;
+
+    AddPlayComplete(canvas, c);
+}
+
+void AddParticles(GameObject& canvas, ActivityController& c) {
+    GameObject& twinkle = AddElement(canvas, "sparkle", {10, 10}, {0, 0});
+    auto* sparkle = twinkle.AddComponent<engine::ParticleSystem>();
+    sparkle->sprite = Sprite("sparkle");
+    sparkle->duration = 2.5f;
+    sparkle->burstCount = 6;
+    sparkle->emissionRate = 10.0f;
+    sparkle->startLifetime = 1.2f;
+    sparkle->startSpeed = 0.25f;
+    sparkle->speedVariation = 0.5f;
+    sparkle->startSize = 0.45f;
+    sparkle->sizeVariation = 0.4f;
+    sparkle->rotationSpeed = 90.0f;
+    sparkle->shapeRadius = 0.45f;
+    sparkle->startColors = {engine::Color::White(), engine::Color::FromBytes(255, 230, 140)};
+    sparkle->seed = 7;
+    c.sparkle = &twinkle;
+
+    GameObject& burst = AddElement(canvas, "confetti", {10, 10}, {0, 0});
+    auto* confetti = burst.AddComponent<engine::ParticleSystem>();
+    confetti->sprite = Sprite("confetti");
+    confetti->duration = 0.1f;
+    confetti->burstCount = 70;
+    confetti->emissionRate = 0.0f;
+    confetti->startLifetime = 1.8f;
+    confetti->startSpeed = 4.5f;
+    confetti->speedVariation = 0.5f;
+    confetti->startSize = 0.22f;
+    confetti->sizeVariation = 0.3f;
+    confetti->rotationSpeed = 360.0f;
+    confetti->direction = {0.0f, 1.0f};
+    confetti->spreadAngle = 140.0f;
+    confetti->gravity = {0.0f, -7.0f, 0.0f};
+    confetti->startColors = {
+        engine::Color::FromBytes(242, 84, 91),   engine::Color::FromBytes(255, 200, 61),
+        engine::Color::FromBytes(46, 196, 182),  engine::Color::FromBytes(77, 163, 255),
+        engine::Color::FromBytes(142, 108, 239), engine::Color::FromBytes(123, 201, 80)};
+    confetti->seed = 11;
+    c.confetti = &burst;
+}
+
+}  // namespace app::activity_scene

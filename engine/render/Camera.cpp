@@ -65,6 +65,14 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 DrawList Camera::BuildDrawList() const {
+    return CollectDrawList(nullptr);
+}
+
+DrawList Camera::BuildDrawList(const GameObject& root) const {
+    return CollectDrawList(&root);
+}
+
+DrawList Camera::CollectDrawList(const GameObject* root) const {
     DrawList list;
     list.width = pixelWidth();
     list.height = pixelHeight();
@@ -84,8 +92,12 @@ DrawList Camera::BuildDrawList() const {
     std::stable_sort(
         renderables.begin(), renderables.end(),
         [](const Renderable* a, const Renderable* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const Renderable* r : renderables)
-        r->Collect(*this, list);
+    for (const Renderable* r : renderables) {
+        if (root)
+            r->CollectWithin(*this, *root, list);
+        else
+            r->Collect(*this, list);
+    }
     return list;
 }
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class GameObject;
 class RenderTexture;
 struct DrawList;
 
@@ -37,11 +38,19 @@ class Camera : public Component {
     // Builds this camera's draw list: every active renderable in the loaded scenes, ordered by
     // sortingOrder and then hierarchy order, each adding its quads.
     DrawList BuildDrawList() const;
+    // The same list limited to what lies in root's subtree (root included), drawn where this
+    // camera shows it: the ancestors' layout, masks, canvas groups and canvas scaling still
+    // apply; the rest of root's canvas and every other renderable are left out.
+    DrawList BuildDrawList(const GameObject& root) const;
     // Renders once into targetTexture (or the screen) through the backend.
     void Render() const;
 
     // The first active and enabled camera on an object tagged "MainCamera", or nullptr.
     static Camera* main();
+
+  private:
+    // Every renderable when root is null, else only what lies in its subtree.
+    DrawList CollectDrawList(const GameObject* root) const;
 };
 
 }  // namespace engine

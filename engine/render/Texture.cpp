@@ -111,6 +111,17 @@ void Texture::SetPixels(int x, int y, int w, int h, std::span<const Color32> pix
     Touch(x, y, w, h);
 }
 
+void Texture::WriteBlock(int x, int y, int w, int h, const BlockWriter& write) {
+    if (!BlockInside(x, y, w, h)) {
+        Log::Error("Texture::WriteBlock: block outside the texture");
+        return;
+    }
+    if (w == 0 || h == 0)
+        return;
+    write(image_.Pixel(x, height() - (y + h)), image_.RowBytes());
+    Touch(x, y, w, h);
+}
+
 void Texture::Fill(Color32 c) {
     for (std::size_t i = 0; i < image_.pixels.size(); i += 4) {
         image_.pixels[i] = c.r;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -39,6 +40,12 @@ class Texture final : public TextureSource {
     std::vector<Color32> GetPixels() const { return GetPixels(0, 0, width(), height()); }
     void SetPixels(int x, int y, int w, int h, std::span<const Color32> pixels);
     void SetPixels(std::span<const Color32> pixels) { SetPixels(0, 0, width(), height(), pixels); }
+    // Lets write fill the w × h block at (x, y) in place, then marks it changed: write gets the
+    // block's top row and the bytes from one row to the next, rows top-down in RGBA as image()
+    // keeps them (a read-back lands there without a copy). A block that does not fit is a
+    // programming error: logged, write not called.
+    using BlockWriter = std::function<void(std::uint8_t* topRow, std::size_t rowBytes)>;
+    void WriteBlock(int x, int y, int w, int h, const BlockWriter& write);
     void Fill(Color32 c);
     // New size; content is cleared. An error outside 1..kMaxSide.
     Status Resize(int width, int height);

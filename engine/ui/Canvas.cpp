@@ -104,18 +104,30 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::Collect(const Camera& camera, DrawList& out) const {
+    CollectGraphics(camera, nullptr, out);
+}
+
+void Canvas::CollectWithin(const Camera& camera, const GameObject& root, DrawList& out) const {
+    if (LiesWithin(root))
+        CollectGraphics(camera, nullptr, out);
+    else if (root.transform().IsChildOf(&transform()))
+        CollectGraphics(camera, &root, out);
+}
+
+void Canvas::CollectGraphics(const Camera& camera, const GameObject* subtree, DrawList& out) const {
     if (!isRootCanvas() || renderCamera() != &camera)
         return;
     Canvas& self = const_cast<Canvas&>(*this);  // drawing first lays the canvas out
     self.UpdateLayout();
-    WalkCanvas(self, [&](Graphic& graphic, const GraphicState& state) {
+    const auto draw = [&](Graphic& graphic, const GraphicState& state) {
         if (!state.drawn)
             return;
         const std::size_t first = out.quads.size();
         graphic.Populate(self, state.alpha, out.quads);
         for (std::size_t i = first; i < out.quads.size(); ++i)
             out.quads[i].clip = state.clip;
-    });
+    };
+    WalkCanvas(self, draw, subtree);
 }
 
 }  // namespace engine

@@ -39,6 +39,9 @@ class Canvas : public Renderable {
     void PlaceRoot();
 
     void Collect(const Camera& camera, DrawList& out) const override;
+    // All of the canvas when it lies in root's subtree; the graphics of root's subtree when
+    // root is an element of it.
+    void CollectWithin(const Camera& camera, const GameObject& root, DrawList& out) const override;
 
   protected:
     // Placed as soon as it exists and after every frame's updates, so world positions given
@@ -46,6 +49,10 @@ class Canvas : public Renderable {
     void Awake() override { PlaceRoot(); }
     void OnEnable() override { PlaceRoot(); }
     void LateUpdate() override { UpdateLayout(); }
+
+  private:
+    // The graphics of subtree, or of the whole canvas when it is null.
+    void CollectGraphics(const Camera& camera, const GameObject* subtree, DrawList& out) const;
 };
 
 }  // namespace engine

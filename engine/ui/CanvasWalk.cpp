@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasWalk.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -14,11 +15,17 @@ namespace {
 
 class Walker {
   public:
-    Walker(Canvas& canvas, const std::function<void(Graphic&, const GraphicState&)>& visit)
-        : canvas_(canvas), visit_(visit) {}
+    Walker(Canvas& canvas, const std::function<void(Graphic&, const GraphicState&)>& visit,
+           const GameObject* subtree)
+        : canvas_(canvas), visit_(visit), subtree_(subtree) {}
 
-    void Visit(GameObject& object, GraphicState state) {
+    // inSubtree: object lies in the subtree, or there is none.
+    void Visit(GameObject& object, GraphicState state, bool inSubtree) {
         if (!object.activeSelf())
+            return;
+        inSubtree = inSubtree || &object == subtree_;
+        // Off the path down to the subtree nothing can be visited.
+        if (!inSubtree && !subtree_->transform().IsChildOf(&object.transform()))
             return;
         for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
             if (!group->enabled())
@@ -31,7 +38,7 @@ class Walker {
         if (mask && !mask->enabled())
             mask = nullptr;
         for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->enabled())
+            if (!inSubtree || !graphic->enabled())
                 continue;
             GraphicState own = state;
             own.drawn = !mask || mask->showMaskGraphic;
@@ -45,19 +52,21 @@ class Walker {
             }
         }
         for (const auto& child : object.children())
-            Visit(*child, state);
+            Visit(*child, state, inSubtree);
     }
 
   private:
     Canvas& canvas_;
     const std::function<void(Graphic&, const GraphicState&)>& visit_;
+    const GameObject* subtree_;
     int depth_ = 0;
 };
 
 }  // namespace
 
-void WalkCanvas(Canvas& canvas, const std::function<void(Graphic&, const GraphicState&)>& visit) {
-    Walker(canvas, visit).Visit(canvas.gameObject(), GraphicState{});
+void WalkCanvas(Canvas& canvas, const std::function<void(Graphic&, const GraphicState&)>& visit,
+                const GameObject* subtree) {
+    Walker(canvas, visit, subtree).Visit(canvas.gameObject(), GraphicState{}, subtree == nullptr);
 }
 
 }  // namespace engine

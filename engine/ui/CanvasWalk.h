@@ -8,6 +8,7 @@
 namespace engine {
 
 class Canvas;
+class GameObject;
 class Graphic;
 
 // What a graphic inherits from the elements above it.
@@ -20,7 +21,10 @@ struct GraphicState {
     int depth = 0;  // draw order within the canvas, 0 first
 };
 
-// Visits every enabled graphic on an active object of the canvas, in draw order.
-void WalkCanvas(Canvas& canvas, const std::function<void(Graphic&, const GraphicState&)>& visit);
+// Visits every enabled graphic on an active object of the canvas, in draw order. With a
+// subtree, only the graphics on it (its root included) are visited; the elements above it
+// still give them their alpha, masks and activity.
+void WalkCanvas(Canvas& canvas, const std::function<void(Graphic&, const GraphicState&)>& visit,
+                const GameObject* subtree = nullptr);
 
 }  // namespace engine

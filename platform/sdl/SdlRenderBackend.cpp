@@ -285,31 +285,24 @@ engine::Status SdlRenderBackend::ReadPixels(engine::RenderTexture* source, const
         return engine::Status::Success();
     if (destX < 0 || destY < 0 || destX + area.w > dest.width() || destY + area.h > dest.height())
         return engine::Error{"read pixels: the area does not fit the destination texture"};
-    auto image = ReadTarget(source, area);
-    if (!image)
-        return engine::Error{image.ErrorMessage()};
-    // Texture blocks go bottom-up, the read rows top-down.
-    std::vector<engine::Color32> pixels(static_cast<size_t>(area.w) * area.h);
-    for (int row = 0; row < area.h; ++row) {
-        const std::uint8_t* from = image->Pixel(0, area.h - 1 - row);
-        for (int x = 0; x < area.w; ++x, from += 4)
-            pixels[static_cast<size_t>(row) * area.w + x] = {from[0], from[1], from[2], from[3]};
-    }
-    dest.SetPixels(destX, destY, area.w, area.h, pixels);
-    return engine::Status::Success();
+    // The texture keeps its rows top-down in the same format, so the read lands in place.
+    engine::Status read = engine::Status::Success();
+    dest.WriteBlock(destX, destY, area.w, area.h, [&](std::uint8_t* topRow, std::size_t rowBytes) {
+        read = ReadTarget(source, area, topRow, rowBytes);
+    });
+    return read;
 }
 
-engine::Result<engine::Image> SdlRenderBackend::ReadTarget(engine::RenderTexture* source,
-                                                           const SDL_Rect& rect) {
+engine::Status SdlRenderBackend::ReadTarget(engine::RenderTexture* source, const SDL_Rect& rect,
+                                            std::uint8_t* topRow, std::size_t rowBytes) {
     if (source && SDL_SetRenderTarget(renderer_, TargetTexture(*source)) != 0)
         return SdlError("read pixels: cannot select the render target");
-    engine::Image image = engine::Image::Blank(rect.w, rect.h);
-    const int read = SDL_RenderReadPixels(renderer_, &rect, kPixelFormat, image.pixels.data(),
-                                          static_cast<int>(image.RowBytes()));
+    const int read =
+        SDL_RenderReadPixels(renderer_, &rect, kPixelFormat, topRow, static_cast<int>(rowBytes));
     SDL_SetRenderTarget(renderer_, nullptr);
     if (read != 0)
         return SdlError("read pixels");
-    return image;
+    return engine::Status::Success();
 }
 
 engine::Result<engine::Image> SdlRenderBackend::ReadScreen() {
@@ -317,7 +310,12 @@ engine::Result<engine::Image> SdlRenderBackend::ReadScreen() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    return ReadTarget(nullptr, SDL_Rect{0, 0, width, height});
+    engine::Image image = engine::Image::Blank(width, height);
+    const engine::Status read =
+        ReadTarget(nullptr, SDL_Rect{0, 0, width, height}, image.pixels.data(), image.RowBytes());
+    if (!read)
+        return engine::Error{read.ErrorMessage()};
+    return image;
 }
 
 void SdlRenderBackend::Present() {

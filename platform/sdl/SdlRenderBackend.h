@@ -56,7 +56,9 @@ class SdlRenderBackend final : public engine::RenderBackend {
     // Draws a textured quad that is a (possibly turned) rectangle with a rectangular UV
     // region as one copy; false when the quad has another shape.
     bool CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture, int targetHeight);
-    engine::Result<engine::Image> ReadTarget(engine::RenderTexture* source, const SDL_Rect& rect);
+    // Reads rect of the target (null: the screen) into rows top-down, rowBytes apart.
+    engine::Status ReadTarget(engine::RenderTexture* source, const SDL_Rect& rect,
+                              std::uint8_t* topRow, std::size_t rowBytes);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;

@@ -84,6 +84,36 @@ TEST(TexturePixels, BlocksGoRowByRowFromTheBottom) {
     EXPECT_EQ(texture->GetPixel(0, 0), kClear);
 }
 
+// A block written in place gets its top row first, rows one image row apart, and is marked
+// for upload like any other change.
+TEST(TexturePixels, BlocksWrittenInPlaceGoTopRowFirst) {
+    auto texture = *Texture::Create(4, 3);
+    texture->MarkUploaded();
+    const auto put = [](std::uint8_t* p, Color32 c) {
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+        p[3] = c.a;
+    };
+    texture->WriteBlock(1, 0, 2, 2, [&](std::uint8_t* topRow, std::size_t rowBytes) {
+        for (std::size_t i = 0; i < 8; i += 4) {
+            put(topRow + i, kBlue);
+            put(topRow + rowBytes + i, kRed);
+        }
+    });
+    EXPECT_EQ(texture->GetPixels(1, 0, 2, 2), (std::vector<Color32>{kRed, kRed, kBlue, kBlue}));
+    EXPECT_EQ(texture->GetPixel(0, 0), kClear);
+    EXPECT_EQ(texture->GetPixel(1, 2), kClear);
+    texture->Apply();
+    EXPECT_EQ(texture->PendingUpload(), (Rect{1, 0, 2, 2}));
+
+    engine::LogCapture log;
+    bool called = false;
+    texture->WriteBlock(3, 0, 2, 1, [&](std::uint8_t*, std::size_t) { called = true; });
+    EXPECT_FALSE(called);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "block outside"), 1);
+}
+
 TEST(TexturePixels, BlocksThatDoNotFitChangeNothing) {
     engine::LogCapture log;
     auto texture = *Texture::Create(2, 2);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/drawing/DabBlendTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
@@ -108,6 +109,7 @@ class EP_DrawPad : public engine::Component {
     void WriteWholeCanvas(engine::Texture& targetTex);
     void ShowCanvasTexture();
 
+    draw_pad::DabBlendTable dabBlend_;
     std::vector<engine::Color32> dabBlock_;
 };
 

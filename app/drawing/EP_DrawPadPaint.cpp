@@ -90,7 +90,7 @@ void EP_DrawPad::ColorThePoint(engine::Vector2 pos, float radius, engine::Textur
     dabBlend_.Prepare(radius, std::max(w, h) / 2);
     dabBlock_.resize(static_cast<std::size_t>(w) * h);
     for (int i = 0; i < h; ++i) {
-        const auto row = static_cast<std::ptrdiff_t>(y0 + i) * canvasWidth + x0;
+        const std::size_t row = static_cast<std::size_t>(y0 + i) * canvasWidth + x0;
         draw_pad::BlendDabRow(std::span(nowTexture).subspan(row, w),
                               dabBlend_.Row(i - h / 2) - w / 2, currentColor,
                               &dabBlock_[static_cast<std::size_t>(i) * w]);

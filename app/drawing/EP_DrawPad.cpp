@@ -1,9 +1,12 @@
 #include "app/drawing/EP_DrawPad.h"
 
+#include <algorithm>
+
 #include "app/drawing/DrawPadParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceVisitor.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RawImage.h"
@@ -73,7 +76,7 @@ void EP_DrawPad::HandleTouches() {
         return;
     const engine::Vector2 pos = input.mousePosition();
     if (input.touchCount() == 1) {
-        if (input.GetTouch(0).phase == engine::TouchPhase::Began && PressReachesCanvas(pos)) {
+        if (input.GetTouch(0).phase == engine::TouchPhase::Began && PressStartsStroke(pos)) {
             isStartDrawing = true;
             OnPressDownDrawPad(pos);
         }
@@ -87,9 +90,19 @@ void EP_DrawPad::HandleTouches() {
     }
 }
 
-bool EP_DrawPad::PressReachesCanvas(engine::Vector2 pos) const {
+bool EP_DrawPad::PressStartsStroke(engine::Vector2 pos) const {
     const auto& events = engine()->GetService<engine::EventSystem>();
-    return events.RaycastAll(pos).size() <= kMaxRaycastHitsToDraw;
+    const std::vector<engine::RaycastResult> hits = events.RaycastAll(pos);
+    const engine::GameObject* surface = drawSurface.Get();
+    if (!surface)
+        return hits.empty() || hits.front().gameObject.Get() == &gameObject();
+    const auto front = std::ranges::find_if(hits, [this](const engine::RaycastResult& hit) {
+        return hit.gameObject.Get() != &gameObject();
+    });
+    if (front == hits.end())
+        return false;
+    const engine::GameObject* target = front->gameObject.Get();
+    return target && target->transform().IsChildOf(&surface->transform());
 }
 
 void EP_DrawPad::TellActivity() {
@@ -179,7 +192,7 @@ const engine::MethodTable& EP_DrawPad::Methods() const {
 
 void EP_DrawPad::VisitReferences(engine::ReferenceVisitor& visitor) {
     for (Object* object : {&toolBox, &colorShadow, &btnPen, &btnMarker, &btnRuler, &btnEraser,
-                           &screenRuler, &activityCanvas, &currentTool}) {
+                           &screenRuler, &activityCanvas, &drawSurface, &currentTool}) {
         visitor(*object);
     }
     visitor(rulerLine);

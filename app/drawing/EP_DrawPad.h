@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/drawing/DabBlendTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
@@ -24,8 +25,6 @@ class EP_DrawPad : public engine::Component {
   public:
     using Object = engine::Handle<engine::GameObject>;
     static constexpr int kMaxHistory = 10;
-    // A press that hits more interface elements than this lands on the tools or menus.
-    static constexpr int kMaxRaycastHitsToDraw = 3;
 
     // Settings.
     float textureScale = 1.0f;
@@ -39,6 +38,11 @@ class EP_DrawPad : public engine::Component {
     Object btnPen, btnMarker, btnRuler, btnEraser;
     Object screenRuler;
     Object activityCanvas;
+    // What a stroke may start on (the photo): a press paints only when the front-most
+    // interface element under it is this object or one of its descendants, so presses on the
+    // tools, swatches, handle, popups or HUD never do. The pad's own surface is see-through to
+    // this test. Unset, a press paints when it hits nothing, or the pad's own object first.
+    Object drawSurface;
 
     // State, from the first frame on.
     float textureW = 0.0f;
@@ -99,12 +103,13 @@ class EP_DrawPad : public engine::Component {
 
   private:
     void HandleTouches();
-    bool PressReachesCanvas(engine::Vector2 pos) const;
+    bool PressStartsStroke(engine::Vector2 pos) const;
     void TellActivity();
     void RestoreColorAfterEraser();
     void WriteWholeCanvas(engine::Texture& targetTex);
     void ShowCanvasTexture();
 
+    draw_pad::DabBlendTable dabBlend_;
     std::vector<engine::Color32> dabBlock_;
 };
 

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/drawing/DabRow.h"
 #include "app/drawing/DrawPadParts.h"
 #include "app/drawing/EP_DrawPad.h"
+#include "engine/core/Log.h"
 
 namespace app {
 
@@ -64,6 +66,9 @@ void EP_DrawPad::ColorThePointOnCurve(engine::Vector2 startPos, engine::Vector2 
     });
 }
 
+// The blend of each cell comes from the radius' table; the block lies inside the canvas by
+// its clamped corners, so the rows are walked with no test per pixel, and each pixel's bytes
+// are made in the same pass that blends it.
 void EP_DrawPad::ColorThePoint(engine::Vector2 pos, float radius, engine::Texture& targetTex) {
     const float width = static_cast<float>(targetTex.width());
     const float height = static_cast<float>(targetTex.height());
@@ -77,20 +82,18 @@ void EP_DrawPad::ColorThePoint(engine::Vector2 pos, float radius, engine::Textur
         return;
     const int x0 = static_cast<int>(lower.x);
     const int y0 = static_cast<int>(lower.y);
-    const int canvasWidth = targetTex.width();
+    const std::size_t canvasWidth = static_cast<std::size_t>(targetTex.width());
+    if (nowTexture.size() < canvasWidth * static_cast<std::size_t>(targetTex.height())) {
+        engine::Log::Error("EP_DrawPad: the canvas copy is smaller than the texture painted");
+        return;
+    }
+    dabBlend_.Prepare(radius, std::max(w, h) / 2);
     dabBlock_.resize(static_cast<std::size_t>(w) * h);
     for (int i = 0; i < h; ++i) {
-        for (int j = 0; j < w; ++j) {
-            const float d =
-                engine::Vector2(static_cast<float>(j - w / 2), static_cast<float>(i - h / 2))
-                    .Magnitude();
-            const float blend = radius > 0.0f ? std::clamp(d / radius, 0.0f, 1.0f) : 1.0f;
-            const std::size_t k = static_cast<std::size_t>(y0 + i) * canvasWidth + x0 + j;
-            if (k >= nowTexture.size())
-                continue;
-            nowTexture[k] = engine::Color::Lerp(currentColor, nowTexture[k], blend);
-            dabBlock_[static_cast<std::size_t>(i) * w + j] = engine::Color32::From(nowTexture[k]);
-        }
+        const std::size_t row = static_cast<std::size_t>(y0 + i) * canvasWidth + x0;
+        draw_pad::BlendDabRow(std::span(nowTexture).subspan(row, w),
+                              dabBlend_.Row(i - h / 2) - w / 2, currentColor,
+                              &dabBlock_[static_cast<std::size_t>(i) * w]);
     }
     targetTex.SetPixels(x0, y0, w, h, dabBlock_);
 }

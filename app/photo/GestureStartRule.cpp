@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <string_view>
 
+#include "app/photo/GestureClaimant.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,9 +14,6 @@
 
 namespace app {
 namespace {
-
-// Known by its type name, so that the photo need not depend on the stickers above it.
-constexpr std::string_view kStickerGesturesType = "StickerPinchScale";
 
 // One hit list for every intersection test, cleared and refilled by each; only one runs at a
 // time, on the main thread.
@@ -30,10 +27,10 @@ std::vector<engine::RaycastResult>& SharedHits() {
 bool GestureStartRule::ClaimsGestures(const engine::GameObject& object) {
     if (object.GetComponent<engine::TouchShape>() != nullptr)
         return true;
-    return std::ranges::any_of(object.GetComponents<engine::Component>(),
-                               [](const engine::Component* component) {
-                                   return component->TypeName() == kStickerGesturesType;
-                               });
+    return std::ranges::any_of(
+        object.GetComponents<engine::Component>(), [](const engine::Component* component) {
+            return dynamic_cast<const GestureClaimant*>(component) != nullptr;
+        });
 }
 
 engine::GameObject* GestureStartRule::FirstTargetAmong(std::vector<engine::RaycastResult>& hits,

@@ -40,8 +40,8 @@ class GestureStartRule {
                                                 const engine::GameObject* obj, TargetMode mode,
                                                 HitLogging logging = HitLogging::Quiet);
 
-    // An object claims gestures when it carries a touch shape or a sticker gesture
-    // component, enabled or not.
+    // An object claims gestures when it carries a touch shape or a component that is a
+    // GestureClaimant (the sticker gestures), enabled or not.
     static bool ClaimsGestures(const engine::GameObject& object);
 };
 

@@ -39,6 +39,7 @@ std::shared_ptr<engine::TapGestureRecognizer> MakeTap(int taps) {
 
 StickerPinchScale::StickerPinchScale(const StickerPinchScale& other)
     : Component(other),
+      GestureClaimant(other),
       Camera(other.Camera),
       BringToFront(other.BringToFront),
       AllowExecutionWithAllGestures(other.AllowExecutionWithAllGestures),

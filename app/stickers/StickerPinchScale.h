@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/photo/GestureClaimant.h"
 #include "app/photo/GestureTarget.h"
 #include "app/photo/TargetMode.h"
 #include "engine/core/Component.h"
@@ -27,7 +28,7 @@ namespace app {
 // "HiddenItemTapped". Settings are read when the component is enabled; each enabling makes
 // new recognizers, registers them with the gesture service and, in OwnObject mode, moves the
 // sticker to the initial drop position.
-class StickerPinchScale : public engine::Component {
+class StickerPinchScale : public engine::Component, public GestureClaimant {
     ENGINE_COMPONENT(StickerPinchScale)
 
   public:

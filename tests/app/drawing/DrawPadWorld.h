@@ -33,10 +33,11 @@ class StrokeOwner : public engine::Component {
     }
 };
 
-// A stretched raw image on the canvas that carries a texture draw pad, and the pad's tools:
-// four tool buttons stacked under a panel (a press there hits more than three elements), a
-// red swatch, the swatch highlight and a hidden ruler line. The screen is small so that
-// whole-canvas work stays quick; the default keeps the reference proportions.
+// A stretched photo, over it a stretched raw image that carries a texture draw pad, and the
+// pad's tools over both: four tool buttons stacked under a panel, a red swatch, the swatch
+// highlight and a hidden ruler line. Strokes start on the photo (the pad's drawSurface)
+// unless the options leave it unset. The screen is small so that whole-canvas work stays
+// quick; the default keeps the reference proportions.
 class DrawPadWorld {
   public:
     struct Options {
@@ -44,6 +45,7 @@ class DrawPadWorld {
         int height = 192;
         bool enabled = true;
         bool withOwner = true;  // a component on the activity canvas that hears strokes
+        bool withDrawSurface = true;
     };
 
     DrawPadWorld() : DrawPadWorld(Options{}) {}
@@ -51,15 +53,15 @@ class DrawPadWorld {
         ui.harness.engine().GetService<engine::RenderPipeline>().SetBackend(&backend);
         if (options.withOwner)
             owner = ui.canvas->gameObject().AddComponent<StrokeOwner>();
+        photo = &AddStretched("photo");
         surface = &AddStretched("paintCanvas");
         surface->GetComponent<engine::RawImage>()->raycastTarget = false;
         toolBox = ui.AddImage("toolBox", nullptr, {40, 40}, ToCanvas({20, 20}));
         for (const char* name : {"btnPen", "btnMarker", "btnRuler", "btnEraser"})
             buttons.push_back(
                 ui.AddImage(name, buttons.empty() ? toolBox : buttons.back(), {40, 40}));
-        swatch = ui.AddImage("redSwatch", nullptr, {10, 10}, {30, -60});
+        swatch = ui.AddImage("redSwatch", nullptr, {60, 60}, {30, -60});
         swatch->GetComponent<engine::UiImage>()->color = engine::Color::Red();
-        swatch->GetComponent<engine::UiImage>()->raycastTarget = false;
         colorShadow = ui.AddImage("colorShadow", nullptr, {12, 12}, {-30, -60});
         colorShadow->GetComponent<engine::UiImage>()->raycastTarget = false;
         ruler = ui.harness.CreateObject("screenRuler");
@@ -75,6 +77,8 @@ class DrawPadWorld {
         pad->btnRuler = buttons[2];
         pad->btnEraser = buttons[3];
         pad->screenRuler = ruler;
+        if (options.withDrawSurface)
+            pad->drawSurface = photo;
         pad->SetEnabled(options.enabled);
         surface->SetActive(true);
         ui.harness.Step();
@@ -121,6 +125,7 @@ class DrawPadWorld {
     testing_support::RecordingBackend backend;
     ui_test::UiFixture ui;
     StrokeOwner* owner = nullptr;
+    engine::GameObject* photo = nullptr;
     engine::GameObject* surface = nullptr;
     engine::GameObject* toolBox = nullptr;
     std::vector<engine::GameObject*> buttons;

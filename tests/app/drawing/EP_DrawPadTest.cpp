@@ -78,6 +78,26 @@ TEST(EP_DrawPad, PaintingUploadsOnlyTheTouchedRegion) {
     world.ui.Release(0, {40, 60});
 }
 
+// A later frame of the stroke uploads the rectangle of its own curve alone: what earlier
+// frames painted went up with them.
+TEST(EP_DrawPad, EachStrokeFrameUploadsOnlyTheRectangleItChanged) {
+    DrawPadWorld world;
+    world.ui.Press(0, {20, 60});
+    world.ui.MoveTo(0, {40, 60});
+    world.pad->texture->MarkUploaded();
+    world.ui.MoveTo(0, {60, 60});
+    // The curve runs from the midpoint at x 30 to the one at x 50 in dabs of radius 3, a pixel
+    // off either way for centres that land a hair beside whole pixels; the first dab at x 20
+    // stays out.
+    const std::optional<engine::Rect> upload = world.pad->texture->PendingUpload();
+    ASSERT_TRUE(upload);
+    EXPECT_NEAR(upload->x, 27.0f, 1.0f);
+    EXPECT_NEAR(upload->x + upload->width, 53.0f, 1.0f);
+    EXPECT_NEAR(upload->y, 57.0f, 1.0f);
+    EXPECT_NEAR(upload->y + upload->height, 63.0f, 1.0f);
+    world.ui.Release(0, {60, 60});
+}
+
 TEST(EP_DrawPad, DabNearTheEdgeIsClippedAndCentredInItsClippedBlock) {
     DrawPadWorld world;
     world.Click("OnClickMarker");

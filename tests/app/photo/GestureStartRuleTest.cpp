@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/photo/GestureClaimant.h"
 #include "app/photo/GestureStartRule.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/BoxCollider2D.h"
@@ -15,7 +16,12 @@ using engine::GameObject;
 
 namespace {
 
-// Known to the rule by the type name of the sticker gestures, which live above the photo.
+// Stands for the sticker gestures, which live above the photo: the rule knows them only as
+// a gesture claimant, whatever the class is called.
+class StickerGestures : public engine::Component, public app::GestureClaimant {
+    ENGINE_COMPONENT(StickerGestures)
+};
+// Bears the sticker gestures' class name without being a claimant: names decide nothing.
 class StickerPinchScale : public engine::Component {
     ENGINE_COMPONENT(StickerPinchScale)
 };
@@ -25,17 +31,19 @@ class Marker : public engine::Component {
 
 // Under one parent, in sibling order: "photo", "plain" (nothing on it), "sticker" (a sticker
 // gesture component), "shape" (a 2D touch shape), "disabledSticker" (its sticker component
-// switched off).
+// switched off), "namesake" (a component named like the sticker gestures that claims nothing).
 class GestureStartRuleTest : public ::testing::Test {
   protected:
     GestureStartRuleTest() {
         GameObject* root = harness_.CreateObject("content");
-        for (const char* name : {"photo", "plain", "sticker", "shape", "disabledSticker"})
+        for (const char* name :
+             {"photo", "plain", "sticker", "shape", "disabledSticker", "namesake"})
             GameObject::Create(name, &root->transform());
         Get("plain")->AddComponent<Marker>();
-        Get("sticker")->AddComponent<StickerPinchScale>();
+        Get("sticker")->AddComponent<StickerGestures>();
         Get("shape")->AddComponent<engine::BoxCollider2D>();
-        Get("disabledSticker")->AddComponent<StickerPinchScale>()->SetEnabled(false);
+        Get("disabledSticker")->AddComponent<StickerGestures>()->SetEnabled(false);
+        Get("namesake")->AddComponent<StickerPinchScale>();
     }
 
     GameObject* Get(const std::string& name) const {
@@ -87,6 +95,8 @@ TEST_F(GestureStartRuleTest, WalkFindsTheObjectUnlessSomethingThatClaimsGestures
         {{"photo", "disabledSticker"}, TargetMode::OwnObject, ""},
         {{"photo", "disabledSticker"}, TargetMode::AnyObjectByRaycast, "disabledSticker"},
         {{"plain", "sticker"}, TargetMode::AnyObjectByRaycast, "sticker"},
+        {{"photo", "namesake"}, TargetMode::OwnObject, "photo"},
+        {{"photo", "namesake"}, TargetMode::AnyObjectByRaycast, "photo"},
     };
     for (const Case& c : cases) {
         std::vector<engine::RaycastResult> hits = Hits(c.hits);

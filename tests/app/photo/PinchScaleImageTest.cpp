@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/photo/GestureClaimant.h"
 #include "app/photo/PinchScaleImage.h"
 #include "engine/core/MethodTable.h"
 #include "engine/gestures/GestureService.h"
@@ -18,9 +19,9 @@ using engine::Vector3;
 
 namespace {
 
-// Known to the start rule by the type name of the sticker gestures.
-class StickerPinchScale : public engine::Component {
-    ENGINE_COMPONENT(StickerPinchScale)
+// Stands for the sticker gestures, which the start rule knows only as a gesture claimant.
+class StickerGestures : public engine::Component, public app::GestureClaimant {
+    ENGINE_COMPONENT(StickerGestures)
 };
 
 // Stands where the activity controller stands: above the photo, taking its tap message.
@@ -59,7 +60,7 @@ class PinchScaleImageTest : public ::testing::Test {
         receiver = ui.canvas->gameObject().AddComponent<TapReceiver>();
         photo = ui.AddImage("photo", nullptr, {1080, 810});
         sticker = ui.AddImage("sticker", nullptr, {300, 300}, kStickerAt);
-        sticker->AddComponent<StickerPinchScale>();
+        sticker->AddComponent<StickerGestures>();
         shape = GameObject::Create("shape", &ui.canvas->transform());
         shape->AddComponent<engine::RectTransform>()->SetAnchoredPosition(kShapeAt);
         shape->AddComponent<engine::BoxCollider2D>()->size = {300, 300};

@@ -16,35 +16,40 @@ using namespace scene_parts;
 
 namespace {
 
-constexpr float kPlayItemSize = 160.0f;
-constexpr float kPlayItemPitch = 172.0f;
-constexpr float kPanelY = 120.0f;
+// Two rows of three things, large enough for a toddler's finger.
+constexpr float kPlayItemSize = 220.0f;
+constexpr float kPlayItemPitch = 250.0f;
+constexpr int kPlayItemsPerRow = 3;
+// The panels stand below the activity menu, over the photo.
+constexpr float kPanelY = -60.0f;
 
 // An instruction panel: a picture and one short line for the grown-up and the child.
 GameObject& AddInstructionPanel(GameObject& canvas, const std::string& name,
                                 const std::string& picture, const std::string& line, float y) {
     GameObject& panel =
-        Hidden(AddImage(AddElement(canvas, name, {940, 760}, {0, y}), "panel", true));
-    NoTouch(AddImage(AddElement(panel, name + "Picture", {600, 420}, {0, 120}), picture));
-    AddText(AddElement(panel, name + "Text", {860, 150}, {0, -170}), line, 58);
+        Hidden(AddImage(AddElement(canvas, name, {940, 720}, {0, y}), "panel", true));
+    NoTouch(AddImage(AddElement(panel, name + "Picture", {480, 336}, {0, 160}), picture));
+    AddText(AddElement(panel, name + "Text", {860, 140}, {0, -80}), line, 56);
     return panel;
 }
 
 void AddPlayMenu(GameObject& canvas, ActivityController& c) {
     GameObject& menu =
-        Hidden(AddElement(canvas, "playStickerMenu", {1080, 420}, {0, 260}, kBottom));
+        Hidden(AddElement(canvas, "playStickerMenu", {1080, 700}, {0, 390}, kBottom));
     c.playStickerMenu = &menu;
     auto* control = menu.AddComponent<PlayStickerMenuControl>();
     control->_activity = &c;
-    const auto& things = sticker_catalog::kHideAndSeekThings;
-    const float width = kPlayItemPitch * static_cast<float>(things.size());
-    GameObject& strip = AddElement(menu, "playStickerStrip", {width, kPlayItemSize}, {0, 40});
-    control->_itemsContainer = strip.GetComponent<engine::RectTransform>();
-    float x = -width * 0.5f + kPlayItemPitch * 0.5f;
-    for (std::string_view thing : things) {
+    GameObject& grid = AddElement(menu, "playStickerStrip",
+                                  {kPlayItemPitch * kPlayItemsPerRow, 2 * kPlayItemPitch}, {0, 60});
+    control->_itemsContainer = grid.GetComponent<engine::RectTransform>();
+    int slot = 0;
+    for (std::string_view thing : sticker_catalog::kHideAndSeekThings) {
         const std::string name(thing);
-        GameObject& item = AddElement(strip, name, {kPlayItemSize, kPlayItemSize}, {x, 0});
-        x += kPlayItemPitch;
+        const float column = static_cast<float>(slot % kPlayItemsPerRow) - 1.0f;
+        const float row = slot < kPlayItemsPerRow ? 0.5f : -0.5f;
+        ++slot;
+        GameObject& item = AddElement(grid, name, {kPlayItemSize, kPlayItemSize},
+                                      {column * kPlayItemPitch, row * kPlayItemPitch});
         auto* image = item.AddComponent<engine::UiImage>();
         image->sprite = Sprite("play/" + name + "_small");
         image->preserveAspect = true;
@@ -56,15 +61,15 @@ void AddPlayMenu(GameObject& canvas, ActivityController& c) {
         select->stickerTemplate = &item;
         Bind(*item.AddComponent<engine::Button>(), *select, "TaskOnClick");
     }
-    Bind(AddButton(menu, "ClosePlayStickers", "close", {140, 140}, {400, -130}), c,
+    Bind(AddButton(menu, "ClosePlayStickers", "close", {140, 140}, {440, 300}), c,
          "ClosePlayStickers");
 }
 
 void AddPlayComplete(GameObject& canvas, ActivityController& c) {
     GameObject& done = AddInstructionPanel(canvas, "playComplete", "play_complete",
                                            "You found them both!", kPanelY);
-    Bind(AddButton(done, "DoPlayMode", "play_again", {180, 180}, {-170, -300}), c, "DoPlayMode");
-    Bind(AddButton(done, "ClosePlayComplete", "yes", {180, 180}, {170, -300}), c,
+    Bind(AddButton(done, "DoPlayMode", "play_again", {170, 170}, {-150, -245}), c, "DoPlayMode");
+    Bind(AddButton(done, "ClosePlayComplete", "yes", {170, 170}, {150, -245}), c,
          "ClosePlayComplete");
     c.playComplete = &done;
 }
@@ -89,17 +94,17 @@ void AddPlayPanels(GameObject& canvas, ActivityController& c) {
             "Pick a thing to hide.", 58);
     c.playModeInstructions2 = &pick;
 
-    GameObject& prompt = Hidden(
-        AddImage(SpanWidth(AddElement(canvas, "playModePrompt", {1000, 300}, {0, 170}, kBottom),
-                           0.0f, 40, 40),
-                 "panel", true));
-    AddText(AddStretched(prompt, "playModePromptText"), "", 52);
+    // Above the play menu and below where a new thing appears; touches pass through it to the
+    // thing being hidden.
+    GameObject& prompt = Hidden(NoTouch(AddImage(
+        AddElement(canvas, "playModePrompt", {960, 250}, {0, 860}, kBottom), "panel", true)));
+    AddText(AddElement(prompt, "playModePromptText", {900, 230}, {0, 0}), "", 48);
     c.playModePrompt = &prompt;
 
     GameObject& handOver =
         AddInstructionPanel(canvas, "playModeInstructions3", "play_handover",
                             "Hidden! Now give the phone to the seeker.", kPanelY);
-    engine::Button& seek = Bind(AddButton(handOver, "BeginPlayChat", "yes", {180, 180}, {0, -300}),
+    engine::Button& seek = Bind(AddButton(handOver, "BeginPlayChat", "yes", {170, 170}, {0, -245}),
                                 c, "BeginPlayChat");
     engine::Handle<GameObject> panel(&handOver);
     seek.onClick.AddListener([panel] {

@@ -41,6 +41,7 @@ void AddPhoto(GameObject& canvas, ActivityController& c) {
     surface->raycastTarget = false;
     c.paintCanvas = &paint;
     c.drawPad = paint.AddComponent<EP_DrawPad>();
+    c.drawPad->drawSurface = &photo;  // strokes start on the photo only
     c.stickerLayer = &AddStretched(content, "StickerLayer");
 }
 

@@ -23,8 +23,8 @@ inline constexpr std::array<std::string_view, 8> kSpeechBubbles{
     "bubble_blank", "bubble_think", "bubble_heart", "bubble_oh"};
 inline constexpr std::array<std::string_view, 9> kFaces{
     "happy", "laughing", "surprised", "love", "silly", "sleepy", "sad", "cross", "scared"};
-inline constexpr std::array<std::string_view, 8> kThings{"dog",    "cat",    "ball", "car",
-                                                         "banana", "flower", "star", "heart"};
+inline constexpr std::array<std::string_view, 9> kThings{
+    "dog", "cat", "ball", "car", "banana", "apple", "flower", "star", "heart"};
 
 // In category order: ACCESSORY, SPEECHBUBBLE, EMOJI, OTHER.
 inline constexpr std::array<Category, 4> kCategories{

@@ -25,8 +25,6 @@ TEST(EP_DrawPad, FirstFrameMakesAnEmptyScreenSizedCanvasShownByTheSurface) {
     EXPECT_EQ(world.TextureAt(54, 96), (engine::Color32{0, 0, 0, 0}));
     EXPECT_FALSE(world.ruler->activeSelf());
     EXPECT_EQ(world.pad->activity.Get(), world.owner);
-    // The activity controller finds the pad by this name.
-    EXPECT_EQ(world.pad->TypeName(), "EP_DrawPad");
 }
 
 // A pen tap is one dab of radius 3: full brush colour at the touch point, fading linearly

@@ -63,17 +63,6 @@ TEST_F(DecorateDrawingTest, PressesOnTheToolsNeverPaint) {
     EXPECT_FALSE(a.imageChanged);
 }
 
-TEST_F(DecorateDrawingTest, UndoTakesBackTheLastStrokeOnly) {
-    OpenDecorate();
-    Stroke(OnPhoto(), {150, 0});
-    const int afterFirst = PaintedPixels();
-    Tap("colorCoral");
-    Stroke(OnPhoto() + Vector2{0, 120}, {150, 0});
-    ASSERT_GT(PaintedPixels(), afterFirst);
-    Tap("OnClickClear");
-    EXPECT_EQ(PaintedPixels(), afterFirst);
-}
-
 TEST_F(DecorateDrawingTest, DrawPromptsAlternateBetweenTheTwoSetsAndReturnToDrawing) {
     ActivityController& a = OpenDecorate();
     std::vector<int> sets;

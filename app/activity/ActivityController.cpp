@@ -191,9 +191,12 @@ void ActivityController::Update() {
 
 void ActivityController::DetectPinch() {
     const auto& input = engine()->GetService<engine::Input>();
-    // The first finger also holds the primary button, so a second finger must not count.
+    // The first finger also holds the primary button, so a second finger must not count. A
+    // finger lifting now is the press that showed the hint, not a new touch.
     const int touches = input.touchCount();
-    const bool oneFinger = touches == 1 || (touches == 0 && input.GetMouseButton(0));
+    const bool lifting = touches == 1 && (input.GetTouch(0).phase == engine::TouchPhase::Ended ||
+                                          input.GetTouch(0).phase == engine::TouchPhase::Canceled);
+    const bool oneFinger = (touches == 1 && !lifting) || (touches == 0 && input.GetMouseButton(0));
     if (!oneFinger)
         return;
     SetShown(pinch_icon.Get(), false);

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/activity/ActivityController.h"
+#include "app/audio/AudioController.h"
 #include "app/scenes/AppScenes.h"
 #include "app/shell/AppConfig.h"
 #include "app/shell/MainController.h"
@@ -118,6 +120,45 @@ class ActivitySceneWorld : public ::testing::Test {
         for (std::size_t i = 0; i < n; ++i)
             Tap("advanceChatButton");
     }
+
+    // Clips alive now, by name; a clip stopped this frame goes at its end.
+    bool IsPlaying(const std::string& clip) {
+        for (const auto& child : app::AudioController::Instance().gameObject().children()) {
+            if (child->name() == clip)
+                return true;
+        }
+        return false;
+    }
+    // Objects of that name anywhere in the loaded scenes, active or not.
+    std::vector<GameObject*> All(const std::string& name) {
+        std::vector<GameObject*> found;
+        h.engine().ForEachObject([&](GameObject& o) {
+            if (o.name() == name)
+                found.push_back(&o);
+        });
+        return found;
+    }
+    // Press, hold past the long press and release.
+    void LongPress(const std::string& name, int frames = 40) {
+        const Vector2 at = CentreOf(name);
+        Press(at);
+        h.Step(frames);
+        Release(at);
+    }
+    // The centre of an object's rect on the screen, shown or not.
+    static Vector2 CentreOf(const GameObject& object) {
+        auto rect = engine::ScreenRect(object);
+        return rect ? rect->Center() : Vector2{};
+    }
+    // One finger from a point to another, slowly enough to pan.
+    void Drag(Vector2 from, Vector2 to, int steps = 20) {
+        Press(from);
+        for (int i = 1; i <= steps; ++i)
+            MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        Release(to);
+    }
+    // Past the taps' time limits, with deferred destroys done.
+    void Settle() { h.Step(30); }
 
     testing_support::EngineHarness h;
     engine::test::TempFolder data;

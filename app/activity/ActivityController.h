@@ -190,6 +190,7 @@ class ActivityController : public ModuleControllerBase, public StickerReceiver {
     void HideSticker(engine::GameObject& sticker, engine::Graphic& image);
     void FindSticker(engine::GameObject& sticker, engine::Graphic& image);
     void SetPlayPromptText(const std::string& text);
+    void ShowLargePicture(engine::GameObject* original, engine::GameObject& copy);
 
     // Menu and leaving.
     void updateActivityMenu();

@@ -110,12 +110,7 @@ void ActivityController::HandlePlayStickerDrop(engine::GameObject* original,
     engine::GameObject* copy = PlaceStickerCopy(sticker, photo, kPlaySticker);
     if (copy == nullptr)
         return;
-    // On the photo the thing shows its large picture; the menu tile is only for choosing.
-    if (auto* menu =
-            playStickerMenu ? playStickerMenu->GetComponent<PlayStickerMenuControl>() : nullptr)
-        menu->HandlePlayStickerDrag(original, copy);
-    if (auto* image = copy->GetComponent<engine::UiImage>())
-        image->color = engine::Color::White();
+    ShowLargePicture(original, *copy);
     auto* shape = copy->GetComponent<engine::BoxCollider2D>();
     if (!shape)
         shape = copy->AddComponent<engine::BoxCollider2D>();
@@ -125,6 +120,19 @@ void ActivityController::HandlePlayStickerDrop(engine::GameObject* original,
     SetShown(playStickerMenu.Get(), false);
     SetShown(stickerBG.Get(), false);
     BeginHideSeek();
+}
+
+// On the photo the thing shows its large picture, at the size of any placed sticker; the menu
+// tile is only for choosing.
+void ActivityController::ShowLargePicture(engine::GameObject* original, engine::GameObject& copy) {
+    const auto* menu =
+        playStickerMenu ? playStickerMenu->GetComponent<PlayStickerMenuControl>() : nullptr;
+    auto* image = copy.GetComponent<engine::UiImage>();
+    if (!menu || !image || !original)
+        return;
+    const auto index = static_cast<std::size_t>(original->transform().GetSiblingIndex());
+    if (index < menu->largeSprites.size() && menu->largeSprites[index])
+        image->sprite = menu->largeSprites[index];
 }
 
 void ActivityController::BeginHideSeek() {

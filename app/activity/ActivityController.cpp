@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/gallery/GalleryBridge.h"
 
 namespace app {
 using namespace scene_objects;
@@ -31,11 +32,22 @@ void ActivityController::OnEnable() {
         if (ActivityController* controller = self.Get())
             controller->HandleStickerInactivity();
     });
+    auto& gallery = engine()->GetService<platform::GalleryBridge>();
+    imageSavedConnection = gallery.imageSaved.Subscribe([self](const std::string& path) {
+        if (ActivityController* controller = self.Get())
+            controller->ImageSaved(path);
+    });
+    saveFailedConnection = gallery.saveFailed.Subscribe([self](const std::string& reason) {
+        if (ActivityController* controller = self.Get())
+            controller->SaveFailed(reason);
+    });
 }
 
 void ActivityController::OnDisable() {
     audioStartConnection.Release();
     inactivityConnection.Release();
+    imageSavedConnection.Release();
+    saveFailedConnection.Release();
 }
 
 void ActivityController::Start() {
@@ -106,29 +118,18 @@ void ActivityController::initView() {
     arrowBarCurrPos = initPromptAreaPos;
     SetDrawPadEnabled(false);
     SetShown(activitySelectionMenu.Get(), true);
-    for (const Object* panel : {&previewContainer,
-                                &drawArea,
-                                &bottomPromptArea,
-                                &bottomPromptButtons,
-                                &decorateOption,
-                                &stickerBG,
-                                &stickerMenu,
-                                &stickerCategoryMenu,
-                                &playStickerCanvas,
-                                &saveImagePopActivity,
-                                &saveImagePopup,
-                                &saveImagePopup2,
-                                &saveImageSuccess,
-                                &saveImageButton,
-                                &chatTutorialImage,
-                                &rotate_icon,
-                                &trashcan,
-                                &playStickerMenu,
-                                &playModeInstructions,
-                                &playModeInstructions2,
-                                &playModeInstructions3,
-                                &playModePrompt,
-                                &playComplete}) {
+    for (const Object* panel : {&previewContainer,      &drawArea,
+                                &bottomPromptArea,      &bottomPromptButtons,
+                                &decorateOption,        &stickerBG,
+                                &stickerMenu,           &stickerCategoryMenu,
+                                &playStickerCanvas,     &saveImagePopActivity,
+                                &saveImagePopup,        &saveImagePopup2,
+                                &saveImageSuccess,      &saveImageButton,
+                                &saveImageFailed,       &chatTutorialImage,
+                                &rotate_icon,           &trashcan,
+                                &playStickerMenu,       &playModeInstructions,
+                                &playModeInstructions2, &playModeInstructions3,
+                                &playModePrompt,        &playComplete}) {
         SetShown(panel->Get(), false);
     }
     DestroyChildrenExceptTrash(userImage ? &userImage->gameObject() : nullptr);
@@ -253,6 +254,9 @@ const engine::MethodTable& ActivityController::Methods() const {
             .Add("ClearPopUps", &ActivityController::ClearPopUps)
             .Add("HandleSaveConfirmAction", &ActivityController::HandleSaveConfirmAction)
             .Add("HandleSaveAndExit", &ActivityController::HandleSaveAndExit)
+            .Add("playSave", &ActivityController::playSave)
+            .Add("HandleSave", &ActivityController::HandleSave)
+            .Add("SetContinueDecorate", &ActivityController::SetContinueDecorate)
             .Add("AnswerSaveQuestion", &ActivityController::AnswerSaveQuestion)
             .Add("HiddenItemTapped", &ActivityController::HiddenItemTapped);
     return table;
@@ -302,6 +306,7 @@ void ActivityController::VisitReferences(engine::ReferenceVisitor& visitor) {
                            &sparkle,
                            &confetti,
                            &contentContainer,
+                           &saveImageFailed,
                            &activityPressed,
                            &categoryPressed,
                            &bottomArea}) {

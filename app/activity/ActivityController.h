@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,6 +65,8 @@ class ActivityController : public ModuleControllerBase, public StickerReceiver {
     Object playStickerCanvas, playStickerMenu, playModeInstructions, playModeInstructions2,
         playModeInstructions3, playModePrompt, playComplete, sparkle, confetti;
     Object contentContainer;
+    // Shown where the success panel stands when the gallery could not take the picture.
+    Object saveImageFailed;
 
     // Preview and tutorial.
     void RotateImage();
@@ -117,6 +121,10 @@ class ActivityController : public ModuleControllerBase, public StickerReceiver {
     void HandleSaveConfirmAction(bool save);
     // The answer to the save question after the home button in decorate.
     void HandleSaveAndExit(bool save);
+    // Saving: the save question's voice, saving now, and saving that goes back to drawing.
+    void playSave();
+    void HandleSave();
+    void SetContinueDecorate();
     // The save question's buttons: the answer goes to whichever of the two above is waiting.
     void AnswerSaveQuestion(bool save);
     // The photo and play stickers report taps; outside a game there is nothing to find.
@@ -226,7 +234,25 @@ class ActivityController : public ModuleControllerBase, public StickerReceiver {
     engine::Vector3 arrowBarCurrPos, topEdge, topEdgeDraw, bottomEdge, initPromptAreaPos,
         blackbarpos;
     engine::Vector3 talkDotsPos, decDotsPos, playDotsPos;
+    // Saving.
+    struct SaveOutcome {
+        bool failed = false;
+    };
+    engine::Task SaveImage(std::shared_ptr<SaveOutcome> outcome);
+    // Captures the photo, its strokes and stickers alone, at the saved image's size.
+    std::shared_ptr<engine::Texture> CapturePhoto();
+    void ShowOnlyCapturedContent(bool onlyCaptured);
+    std::string NextSaveName();
+    void ImageSaved(const std::string& path);
+    void SaveFailed(const std::string& reason);
+    engine::Task ReturnToDrawMode();
+
     bool sparkleHintRepeating = false;
+    // The outcomes of saves handed to the gallery and not yet reported, oldest first.
+    std::deque<std::shared_ptr<SaveOutcome>> pendingSaves;
+    std::int64_t lastSaveTicks = 0;
+    engine::ScopedConnection imageSavedConnection;
+    engine::ScopedConnection saveFailedConnection;
     engine::ScopedConnection audioStartConnection;
     engine::ScopedConnection inactivityConnection;
 };

@@ -152,8 +152,13 @@ engine::Task ActivityController::DoLeaveActivity(AppMode nextScreen) {
         while (IsShown(saveImagePopup.Get()))
             co_await engine::WaitForEndOfFrame{};
     }
-    if (imageChanged)
-        engine::Log::Warning("Saving is not available in this build; leaving without saving");
+    if (imageChanged) {
+        auto outcome = std::make_shared<SaveOutcome>();
+        co_await SaveImage(outcome);
+        // Nothing is lost: the screen stays, with the decoration, for another try.
+        if (outcome->failed)
+            co_return;
+    }
     if (MainController* main = MainController::Instance.Get())
         main->LoadSceneForMode(nextScreen);
     else
@@ -173,15 +178,6 @@ void ActivityController::ClearPopUps() {
 void ActivityController::HandleSaveConfirmAction(bool save) {
     imageChanged = save;
     SetShown(saveImagePopup.Get(), false);
-}
-
-void ActivityController::HandleSaveAndExit(bool save) {
-    SetShown(saveImagePopup.Get(), false);
-    if (imageChanged && save) {
-        engine::Log::Warning("Saving is not available in this build; leaving without saving");
-    }
-    AudioController::StopAll(false);
-    LoadLanding();
 }
 
 void ActivityController::AnswerSaveQuestion(bool save) {

@@ -162,33 +162,6 @@ void AddDecorateOptions(GameObject& canvas, ActivityController& c) {
     c.decorateOption = &options;
 }
 
-void AddPopups(GameObject& canvas, ActivityController& c) {
-    GameObject& exit = AddPopup(canvas, "exitActivityPopup", "Try another activity?");
-    Bind(AddButton(exit, "ConfirmChangeActivity", "continue", {200, 200}, {180, -160}), c,
-         "ConfirmChangeActivity");
-    Bind(AddButton(exit, "ClearPopUps", "close", {200, 200}, {-180, -160}), c, "ClearPopUps");
-    c.exitActivityPopup = &exit;
-
-    GameObject& beforeSwitch = AddPopup(canvas, "saveImagePopActivity", "Save your photo first?");
-    Bind(AddButton(beforeSwitch, "exitDecorate", "trash", {200, 200}, {180, -160}), c,
-         "exitDecorate");
-    Bind(AddButton(beforeSwitch, "ClearPopUps_2", "close", {200, 200}, {-180, -160}), c,
-         "ClearPopUps");
-    c.saveImagePopActivity = &beforeSwitch;
-
-    GameObject& beforeLeaving =
-        AddPopup(canvas, "saveImagePopup", "Save your photo before you go?");
-    Bind(AddButton(beforeLeaving, "AnswerSaveQuestion", "trash", {200, 200}, {180, -160}), c,
-         "AnswerSaveQuestion", std::any(false));
-    c.saveImagePopup = &beforeLeaving;
-
-    c.saveImagePopup2 = &AddPopup(canvas, "saveImagePopup2", "Save your photo?");
-    c.saveImageSuccess = &Hidden(
-        AddImage(AddElement(canvas, "saveImageSuccess", {600, 600}, {0, 0}), "save_success"));
-    c.saveImageButton = &Hidden(
-        AddImage(AddElement(canvas, "saveImageButton", {150, 150}, {430, -690}, kTop), "save"));
-}
-
 }  // namespace
 
 void BuildActivityScene(engine::Scene& scene) {
@@ -204,7 +177,7 @@ void BuildActivityScene(engine::Scene& scene) {
     AddDecorateOptions(canvas, *controller);
     AddStickerMenus(canvas, *controller);
     AddPlayPanels(canvas, *controller);
-    AddPopups(canvas, *controller);
+    AddSavePopups(canvas, *controller);
     AddParticles(canvas, *controller);
 }
 

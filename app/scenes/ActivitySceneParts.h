@@ -53,6 +53,10 @@ void AddStickerMenus(GameObject& canvas, ActivityController& c);
 // game-complete panel.
 void AddPlayPanels(GameObject& canvas, ActivityController& c);
 
+// The exit popup, the three save questions with their answers, the save button and the panels
+// that tell how a save went.
+void AddSavePopups(GameObject& canvas, ActivityController& c);
+
 // The sparkle over the hiding place and the confetti over a found thing, drawn over the rest.
 void AddParticles(GameObject& canvas, ActivityController& c);
 

@@ -124,12 +124,17 @@ void LandingController::HandleSelectPhoto() {
         permissions.RequestPermission(platform::kReadExternalStorage, [](bool) {});
     if (permissions.HasPermission(platform::kReadExternalStorage))
         engine()->GetService<platform::GalleryBridge>().OpenPicker();
+    else
+        EnableButton(aboutButton.Get());  // the screen stays, so its about button works
 }
 
 void LandingController::ImagePicked(const std::shared_ptr<engine::Texture>& img,
                                     const std::string&) {
-    if (!img)
+    if (!img) {
+        // A cancelled or failed pick leaves the screen as it was, about button included.
+        EnableButton(aboutButton.Get());
         return;
+    }
     // A failed write is logged by the store; the photo is still good to play with.
     (void)TextureStore::WriteTextureToPrefs(*img);
     MainModel::Instance().DeleteUnusedImage();

@@ -225,7 +225,7 @@ TEST(LandingControllerTest, APickedGalleryPhotoIsStoredAndOpensTheActivity) {
     EXPECT_EQ(world.prefs().GetString("SavedImages"), list);
 }
 
-TEST(LandingControllerTest, ACancelledPickLeavesTheScreenWithTheAboutButtonDisabled) {
+TEST(LandingControllerTest, ACancelledPickLeavesTheScreenWithTheAboutButtonUsable) {
     LandingWorld world;
     world.Open();
     world.Tap("HandleSelectPhoto");
@@ -239,8 +239,10 @@ TEST(LandingControllerTest, ACancelledPickLeavesTheScreenWithTheAboutButtonDisab
     EXPECT_EQ(MainModel::Instance().ActivePhoto(), nullptr);
     EXPECT_FALSE(world.prefs().HasKey("SavedImages"));
     EXPECT_EQ(world.StoredPhotoCount(), 0);
-    EXPECT_FALSE(world.AboutButtonUsable());
+    EXPECT_TRUE(world.AboutButtonUsable());
     EXPECT_NE(world.Module<LandingController>(), nullptr);
+    world.Tap("aboutButton");
+    EXPECT_TRUE(world.IsShown("m_aboutScreen"));
 }
 
 TEST(LandingControllerTest, ThePickerOpensOnlyWithTheStoragePermission) {
@@ -267,7 +269,7 @@ TEST(LandingControllerTest, ThePickerOpensOnlyWithTheStoragePermission) {
         EXPECT_EQ(world.permissions->Requests(), c.requests) << c.name;
         EXPECT_EQ(world.bridge().PickerOpen(), c.pickerOpen) << c.name;
         EXPECT_EQ(world.Mode(), AppMode::LANDING) << c.name;
-        EXPECT_FALSE(world.AboutButtonUsable()) << c.name;
+        EXPECT_EQ(world.AboutButtonUsable(), !c.pickerOpen) << c.name;
     }
 }
 

@@ -43,9 +43,10 @@ void AddStartPanel(GameObject& canvas, StartController& start) {
     AddButton(panel, "HandleStart", "start_button", {520, 220}, {0, -260})
         .onClick.AddPersistentListener(&start, "HandleStart");
     start.aboutButton = &AddButton(panel, "aboutButton", "about", {170, 170}, {-400, kControlsY});
-    // Nearly invisible on purpose: a tester's way in, out of a child's reach.
+    // A tester's way in, out of a child's reach: it takes presses but draws nothing.
     start.m_cheatButton =
-        &AddButton(panel, "m_cheatButton", "test_button", {120, 120}, {460, -880});
+        &AddButton(panel, "m_cheatButton", "test_button", {130, 130}, {460, -880});
+    start.m_cheatButton->GetComponent<engine::UiImage>()->color = engine::Color::Clear();
     AddTestInfo(panel, start);
 }
 

@@ -1,5 +1,6 @@
 #include "app/scenes/SceneParts.h"
 
+#include "app/shell/OrientationLayout.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -41,6 +42,18 @@ engine::GameObject& AddCanvas(engine::Scene& scene, const std::string& name, int
     // The whole layout stays on screen on squarer or wider screens than the phone's.
     object->AddComponent<engine::CanvasScaler>()->screenMatchMode = engine::ScreenMatchMode::Expand;
     return *object;
+}
+
+OrientationLayout& AddOrientedCanvas(engine::Scene& scene, const std::string& name,
+                                     int sortingOrder) {
+    return *AddCanvas(scene, name, sortingOrder).AddComponent<OrientationLayout>();
+}
+
+engine::GameObject& Wide(OrientationLayout& layout, engine::GameObject& element,
+                         const Placement& wide) {
+    if (auto* rect = element.GetComponent<engine::RectTransform>())
+        layout.Add(*rect, wide);
+    return element;
 }
 
 engine::GameObject& AddElement(engine::GameObject& parent, const std::string& name,

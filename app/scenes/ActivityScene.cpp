@@ -1,11 +1,10 @@
-#include "app/scenes/SceneBuilders.h"
-
 #include <any>
 #include <string>
 #include <utility>
 
 #include "app/activity/ActivityController.h"
 #include "app/activity/SwipePrompt.h"
+#include "app/scenes/SceneBuilders.h"
 #include "app/scenes/SceneParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"

@@ -11,10 +11,9 @@
 
 namespace app_test {
 
-// A grown-up gate as the main scene builds it: a panel with the question, the details, a
-// ring of dots and a back button.
-inline app::GrownUpGate& AddGate(testing_support::EngineHarness& h, int dots = 12) {
-    engine::GameObject* root = h.CreateObject("GrownUpGate");
+// A grown-up gate on root as the main scene builds it: a panel with the question, the
+// details, a ring of dots and a back button.
+inline app::GrownUpGate& AddGate(engine::GameObject* root, int dots = 12) {
     root->SetActive(false);  // woken once its references are set, as a built scene is
     engine::GameObject* panel = engine::GameObject::Create("m_gatePanel", &root->transform());
     auto* question = engine::GameObject::Create("GateQuestion", &panel->transform())
@@ -34,8 +33,13 @@ inline app::GrownUpGate& AddGate(testing_support::EngineHarness& h, int dots = 1
     gate->m_ring = ring->AddComponent<engine::RectTransform>();
     gate->m_backButton = back;
     root->SetActive(true);
-    h.Step();
     return *gate;
+}
+
+inline app::GrownUpGate& AddGate(testing_support::EngineHarness& h) {
+    app::GrownUpGate& gate = AddGate(h.CreateObject("GrownUpGate"));
+    h.Step();
+    return gate;
 }
 
 }  // namespace app_test

@@ -101,9 +101,9 @@ AboutScreen& AddAboutPanel(engine::Scene& scene) {
     about->backButton =
         &AddButton(panel, "HideAboutScreen", "back", {170, 170}, {120, -120}, kTopLeft);
     Wide(layout,
-         AddText(AddElement(panel, "AppName", {700, 140}, {0, -300}, kTop), kAppName, 96)
+         AddText(AddElement(panel, "AppName", {700, 170}, {0, -290}, kTop), kAppName, 96)
              .gameObject(),
-         Placement::At({-470, -280}, {700, 140}, kTop));
+         Placement::At({-470, -270}, {700, 170}, kTop));
     Wide(layout,
          AddText(AddElement(panel, "AppVersion", {700, 80}, {0, -400}, kTop),
                  std::string("Version ") + kAppVersion, 48)

@@ -27,6 +27,11 @@ void OrientationLayout::Add(engine::RectTransform& element, const Placement& wid
         Apply(element, wide);
 }
 
+void OrientationLayout::EnableWhenWide(engine::Component& component) {
+    wideOnly_.emplace_back(&component);
+    component.SetEnabled(wide());
+}
+
 void OrientationLayout::Awake() {
     Arrange(ScreenIsWide());
 }
@@ -48,6 +53,10 @@ void OrientationLayout::Arrange(bool wide) {
     for (Entry& entry : entries_) {
         if (engine::RectTransform* element = entry.element.Get())
             Apply(*element, wide ? entry.wide : entry.tall);
+    }
+    for (auto& component : wideOnly_) {
+        if (engine::Component* c = component.Get())
+            c->SetEnabled(wide);
     }
     if (auto* canvas = GetComponent<engine::Canvas>())
         canvas->PlaceRoot();

@@ -48,6 +48,8 @@ class OrientationLayout : public engine::Component {
 
     // Lists the element: its present placement for tall screens, wide for wide ones.
     void Add(engine::RectTransform& element, const Placement& wide);
+    // The component (a layout group, say) is enabled on wide screens only.
+    void EnableWhenWide(engine::Component& component);
     // True when the wide arrangement is shown.
     bool wide() const { return wide_.value_or(false); }
 
@@ -69,6 +71,7 @@ class OrientationLayout : public engine::Component {
     void Arrange(bool wide);
 
     std::vector<Entry> entries_;
+    std::vector<engine::Handle<engine::Component>> wideOnly_;
     std::optional<bool> wide_;
 };
 

@@ -12,47 +12,49 @@ int Fitting(float room, float side, float gap, int fewest, int most) {
     return std::clamp(fit, fewest, most);
 }
 
-Frame TallFrame(engine::Vector2 canvas) {
-    Frame f;
-    f.cellSide = 320.0f;
-    const float top = canvas.y / 2.0f;
-    const float bottom = -canvas.y / 2.0f;
-    f.titleCentre = {0.0f, top - 110.0f};
-    f.titleSize = {std::min(canvas.x - 80.0f, 1000.0f), 150.0f};
-    f.titleFontSize = 72;
-    f.gridTop = top - 200.0f;
-    const float buttonsY = bottom + 160.0f;
-    f.columns = Fitting(canvas.x - 60.0f, f.cellSide, f.cellGap, 3, 5);
-    f.rows = Fitting(f.gridTop - (buttonsY + 100.0f) - 80.0f, f.cellSide, f.cellGap, 3, 6);
-    f.cancelCentre = {0.0f, buttonsY};
-    f.cancelSize = {420.0f, 200.0f};
-    f.pageButtonSize = {200.0f, 200.0f};
-    f.previousCentre = {-380.0f, buttonsY};
-    f.nextCentre = {380.0f, buttonsY};
-    f.buttonFontSize = 60;
-    f.labelFontSize = 40;
-    return f;
-}
+// What differs between the portrait and the landscape arrangement.
+struct Shape {
+    float cellSide;
+    float titleBand;  // from the canvas top to the grid
+    float titleFromTop;
+    engine::Vector2 titleSize;
+    int titleFontSize;
+    float buttonsFromBottom;
+    engine::Vector2 cancelSize;
+    float pageButtonSide;
+    float pageButtonX;
+    int buttonFontSize;
+    int labelFontSize;
+    float sideMargin;  // left and right of the grid, together
+    int fewestColumns, mostColumns, fewestRows, mostRows;
+};
 
-Frame WideFrame(engine::Vector2 canvas) {
+constexpr Shape kTall{320, 200, 110, {1000, 150}, 72, 160, {420, 200}, 200,
+                      380, 60,  40,  60,          3,  5,   3,          6};
+constexpr Shape kWide{300, 160, 80, {1400, 120}, 64, 110, {400, 160}, 160,
+                      700, 52,  36, 200,         5,  8,   2,          4};
+
+Frame Arrange(const Shape& shape, engine::Vector2 canvas) {
     Frame f;
-    f.cellSide = 300.0f;
+    f.cellSide = shape.cellSide;
     const float top = canvas.y / 2.0f;
-    const float bottom = -canvas.y / 2.0f;
-    f.titleCentre = {0.0f, top - 80.0f};
-    f.titleSize = {1400.0f, 120.0f};
-    f.titleFontSize = 64;
-    f.gridTop = top - 160.0f;
-    const float buttonsY = bottom + 110.0f;
-    f.columns = Fitting(canvas.x - 200.0f, f.cellSide, f.cellGap, 5, 8);
-    f.rows = Fitting(f.gridTop - (buttonsY + 80.0f) - 70.0f, f.cellSide, f.cellGap, 2, 4);
+    const float buttonsY = -canvas.y / 2.0f + shape.buttonsFromBottom;
+    f.titleCentre = {0.0f, top - shape.titleFromTop};
+    f.titleSize = {std::min(canvas.x - 80.0f, shape.titleSize.x), shape.titleSize.y};
+    f.titleFontSize = shape.titleFontSize;
+    f.gridTop = top - shape.titleBand;
+    // Room for the grid above the buttons and a line for the page.
+    const float gridRoom = f.gridTop - (buttonsY + shape.cancelSize.y / 2.0f) - 70.0f;
+    f.columns = Fitting(canvas.x - shape.sideMargin, f.cellSide, f.cellGap, shape.fewestColumns,
+                        shape.mostColumns);
+    f.rows = Fitting(gridRoom, f.cellSide, f.cellGap, shape.fewestRows, shape.mostRows);
     f.cancelCentre = {0.0f, buttonsY};
-    f.cancelSize = {400.0f, 160.0f};
-    f.pageButtonSize = {160.0f, 160.0f};
-    f.previousCentre = {-700.0f, buttonsY};
-    f.nextCentre = {700.0f, buttonsY};
-    f.buttonFontSize = 52;
-    f.labelFontSize = 36;
+    f.cancelSize = shape.cancelSize;
+    f.pageButtonSize = {shape.pageButtonSide, shape.pageButtonSide};
+    f.previousCentre = {-shape.pageButtonX, buttonsY};
+    f.nextCentre = {shape.pageButtonX, buttonsY};
+    f.buttonFontSize = shape.buttonFontSize;
+    f.labelFontSize = shape.labelFontSize;
     return f;
 }
 
@@ -81,7 +83,7 @@ bool IsWide(engine::Vector2 screenSize) {
 }
 
 Frame FrameFor(engine::Vector2 canvasSize) {
-    Frame f = IsWide(canvasSize) ? WideFrame(canvasSize) : TallFrame(canvasSize);
+    Frame f = Arrange(IsWide(canvasSize) ? kWide : kTall, canvasSize);
     const float gridBottom =
         f.gridTop - static_cast<float>(f.rows) * (f.cellSide + f.cellGap) + f.cellGap;
     const float buttonsTop = f.cancelCentre.y + f.cancelSize.y / 2.0f;

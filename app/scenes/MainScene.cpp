@@ -46,10 +46,7 @@ void AddHud(engine::Scene& scene) {
     GameObject& canvas = layout.gameObject();
     auto* hud = canvas.AddComponent<HUDController>();
 
-    GameObject& top =
-        AddImage(AddElement(canvas, "m_topBar", {0, 220}, {0, -110}, kTop), "top_bar", true);
-    top.GetComponent<engine::RectTransform>()->SetAnchors({0, 1}, {1, 1});
-    Wide(layout, top, Placement::Span({0, 1}, {1, 1}, {0, 190}, {0, -95}));
+    GameObject& top = AddTopBar(layout, canvas, "m_topBar");
     hud->m_topBar = &top;
     hud->m_homeButton = &AddButton(top, "m_homeButton", "home", {170, 170}, {110, 0}, {0, 0.5f});
     hud->m_menuButton = &AddButton(top, "m_menuButton", "menu", {170, 170}, {-110, 0}, {1, 0.5f});
@@ -79,6 +76,7 @@ void BuildMainScene(engine::Scene& scene) {
     auto* controller = root->AddComponent<MainController>();
     GameObject* vo = GameObject::Create("m_voSource", &root->transform());
     controller->m_voSource = vo->AddComponent<engine::AudioSourceComponent>();
+    controller->m_startingBar = &AddStartingBar(scene, "m_startingBar");
     AddHud(scene);
     controller->m_aboutScreen = &AddAboutPanel(scene);
     AddGrownUpGate(scene);

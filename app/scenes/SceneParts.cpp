@@ -56,6 +56,19 @@ engine::GameObject& Wide(OrientationLayout& layout, engine::GameObject& element,
     return element;
 }
 
+engine::GameObject& AddTopBar(OrientationLayout& layout, engine::GameObject& parent,
+                              const std::string& name) {
+    engine::GameObject& bar =
+        AddImage(AddElement(parent, name, {0, 220}, {0, -110}, {0.5f, 1.0f}), "top_bar", true);
+    bar.GetComponent<engine::RectTransform>()->SetAnchors({0, 1}, {1, 1});
+    return Wide(layout, bar, Placement::Span({0, 1}, {1, 1}, {0, 190}, {0, -95}));
+}
+
+engine::GameObject& AddStartingBar(engine::Scene& scene, const std::string& name) {
+    OrientationLayout& layout = AddOrientedCanvas(scene, name + "Canvas", 5);
+    return AddTopBar(layout, layout.gameObject(), name);
+}
+
 engine::GameObject& AddElement(engine::GameObject& parent, const std::string& name,
                                engine::Vector2 size, engine::Vector2 position,
                                engine::Vector2 anchor) {

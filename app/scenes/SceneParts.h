@@ -40,6 +40,13 @@ OrientationLayout& AddOrientedCanvas(engine::Scene& scene, const std::string& na
 engine::GameObject& Wide(OrientationLayout& layout, engine::GameObject& element,
                          const Placement& wide);
 
+// The bar across the top of the screen, as the heads-up bar shows it on every screen shape.
+engine::GameObject& AddTopBar(OrientationLayout& layout, engine::GameObject& parent,
+                              const std::string& name);
+// A canvas with the top bar alone: it stands in for the heads-up bar while the app starts,
+// so that no frame between the splash and the first screen is empty.
+engine::GameObject& AddStartingBar(engine::Scene& scene, const std::string& name);
+
 // An interface element of that size, at an offset from an anchor point of its parent.
 engine::GameObject& AddElement(engine::GameObject& parent, const std::string& name,
                                engine::Vector2 size, engine::Vector2 position,

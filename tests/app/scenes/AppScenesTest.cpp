@@ -66,9 +66,9 @@ class AppScenesTest : public ::testing::Test {
 
 TEST_F(AppScenesTest, SplashLeadsThroughInitToTheMainSceneAndTheStartModule) {
     h.engine().scenes().LoadSceneNow("Splash", engine::LoadSceneMode::Single);
-    h.RunFor(4.9);
+    h.RunFor(3.9);
     EXPECT_NE(h.engine().scenes().GetSceneByName("Splash"), nullptr)
-        << "delay, pause and fade take 5 s";
+        << "pause and fade take 4 s: the splash starts at once";
     ASSERT_TRUE(RunUntilModule("Start"));
     EXPECT_EQ(h.engine().scenes().GetSceneByName("Splash"), nullptr);
     EXPECT_EQ(h.engine().scenes().GetSceneByName("Init"), nullptr);

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,19 @@ void ConfigureGallery(engine::Engine& engine, const platform::RuntimeOptions& op
         gallery.PresetNextPick(*options.photo);
 }
 
+// Tells whoever started the app that it runs and where it keeps and finds photos.
+void AnnounceStart(engine::Engine& engine) {
+    std::printf(
+        "%s %s is running: data in %s, gallery in %s\n", app::kAppName, app::kAppVersion,
+        std::filesystem::absolute(engine::DataPaths::Instance().PersistentDataPath())
+            .string()
+            .c_str(),
+        std::filesystem::absolute(engine.GetService<platform::GalleryBridge>().galleryFolder())
+            .string()
+            .c_str());
+    std::fflush(stdout);
+}
+
 platform::GalleryBridge& Gallery() {
     return engine::Engine::Current()->GetService<platform::GalleryBridge>();
 }
@@ -61,6 +75,7 @@ int main(int argc, char** argv) {
     platform::AppCallbacks callbacks;
     callbacks.setUpScenes = [](engine::Engine& engine, const platform::RuntimeOptions& run) {
         ConfigureGallery(engine, run);
+        AnnounceStart(engine);
         app::RegisterAppScenes(engine, ConfigFrom(run));
         if (!engine.scenes().LoadSceneNow("Splash", engine::LoadSceneMode::Single)) {
             return engine::Status(engine::Error{"the first scene could not be built"});

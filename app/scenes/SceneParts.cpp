@@ -1,5 +1,6 @@
 #include "app/scenes/SceneParts.h"
 
+#include "app/shell/OrientationLayout.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -41,6 +42,31 @@ engine::GameObject& AddCanvas(engine::Scene& scene, const std::string& name, int
     // The whole layout stays on screen on squarer or wider screens than the phone's.
     object->AddComponent<engine::CanvasScaler>()->screenMatchMode = engine::ScreenMatchMode::Expand;
     return *object;
+}
+
+OrientationLayout& AddOrientedCanvas(engine::Scene& scene, const std::string& name,
+                                     int sortingOrder) {
+    return *AddCanvas(scene, name, sortingOrder).AddComponent<OrientationLayout>();
+}
+
+engine::GameObject& Wide(OrientationLayout& layout, engine::GameObject& element,
+                         const Placement& wide) {
+    if (auto* rect = element.GetComponent<engine::RectTransform>())
+        layout.Add(*rect, wide);
+    return element;
+}
+
+engine::GameObject& AddTopBar(OrientationLayout& layout, engine::GameObject& parent,
+                              const std::string& name) {
+    engine::GameObject& bar =
+        AddImage(AddElement(parent, name, {0, 220}, {0, -110}, {0.5f, 1.0f}), "top_bar", true);
+    bar.GetComponent<engine::RectTransform>()->SetAnchors({0, 1}, {1, 1});
+    return Wide(layout, bar, Placement::Span({0, 1}, {1, 1}, {0, 190}, {0, -95}));
+}
+
+engine::GameObject& AddStartingBar(engine::Scene& scene, const std::string& name) {
+    OrientationLayout& layout = AddOrientedCanvas(scene, name + "Canvas", 5);
+    return AddTopBar(layout, layout.gameObject(), name);
 }
 
 engine::GameObject& AddElement(engine::GameObject& parent, const std::string& name,

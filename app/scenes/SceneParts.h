@@ -14,6 +14,11 @@ class Text;
 struct Sprite;
 }  // namespace engine
 
+namespace app {
+class OrientationLayout;
+struct Placement;
+}  // namespace app
+
 namespace app::scene_parts {
 
 inline constexpr engine::Color kCream = engine::Color::FromBytes(255, 248, 236);
@@ -26,6 +31,21 @@ std::shared_ptr<engine::Sprite> Sprite(const std::string& name);
 engine::GameObject& AddMainCamera(engine::Scene& scene, float z = 0.0f);
 // A root canvas over the screen, scaled from the 1080 x 1920 reference, drawn in that order.
 engine::GameObject& AddCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
+
+// A canvas of AddCanvas that takes its second arrangement on screens wider than tall; give
+// its elements their wide placements with Wide.
+OrientationLayout& AddOrientedCanvas(engine::Scene& scene, const std::string& name,
+                                     int sortingOrder);
+// The wide placement of an element of the canvas whose layout this is.
+engine::GameObject& Wide(OrientationLayout& layout, engine::GameObject& element,
+                         const Placement& wide);
+
+// The bar across the top of the screen, as the heads-up bar shows it on every screen shape.
+engine::GameObject& AddTopBar(OrientationLayout& layout, engine::GameObject& parent,
+                              const std::string& name);
+// A canvas with the top bar alone: it stands in for the heads-up bar while the app starts,
+// so that no frame between the splash and the first screen is empty.
+engine::GameObject& AddStartingBar(engine::Scene& scene, const std::string& name);
 
 // An interface element of that size, at an offset from an anchor point of its parent.
 engine::GameObject& AddElement(engine::GameObject& parent, const std::string& name,

@@ -6,12 +6,14 @@
 #include "app/screens/RecentPhotos.h"
 #include "app/screens/RecentThumb.h"
 #include "app/screens/ScreenButtons.h"
+#include "app/shell/GrownUpGate.h"
 #include "app/shell/HUDController.h"
 #include "app/shell/MainController.h"
 #include "app/shell/MainModel.h"
 #include "app/shell/TextureStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/core/ReferenceVisitor.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/Preferences.h"
@@ -112,8 +114,28 @@ void LandingController::ShowOptions(bool haveRecents) {
 }
 
 void LandingController::OnHUDButton(HUDElements button) {
-    if (button == HUDElements::MENU)
-        Prefs(*engine()).DeleteAll();
+    GrownUpGate* gate = GrownUpGate::Instance.Get();
+    // Nothing is erased at one touch: without the gate the button does nothing.
+    if (button != HUDElements::MENU || !gate)
+        return;
+    gate->Ask({"Forget the recent photos?",
+               "The photos you played with will no longer be offered here. The photos in "
+               "your gallery stay."},
+              [self = engine::Handle<LandingController>(this)] {
+                  if (self)
+                      self->ForgetRecentPhotos();
+              });
+}
+
+void LandingController::ForgetRecentPhotos() {
+    auto& preferences = engine()->GetService<engine::Preferences>();
+    preferences.store().DeleteAll();
+    // The recents list names no photo file now, and nothing else reads them.
+    TextureStore::DeletePhotoFiles();
+    if (engine::Status saved = preferences.Save(); !saved)
+        engine::Log::Error("Preferences couldn't be saved: " + saved.ErrorMessage());
+    ShowOptions(false);
+    engine::Log::Info("Landing: the recent photos are forgotten");
 }
 
 void LandingController::HandleSelectPhoto() {
@@ -124,12 +146,17 @@ void LandingController::HandleSelectPhoto() {
         permissions.RequestPermission(platform::kReadExternalStorage, [](bool) {});
     if (permissions.HasPermission(platform::kReadExternalStorage))
         engine()->GetService<platform::GalleryBridge>().OpenPicker();
+    else
+        EnableButton(aboutButton.Get());  // the screen stays, so its about button works
 }
 
 void LandingController::ImagePicked(const std::shared_ptr<engine::Texture>& img,
                                     const std::string&) {
-    if (!img)
+    if (!img) {
+        // A cancelled or failed pick leaves the screen as it was, about button included.
+        EnableButton(aboutButton.Get());
         return;
+    }
     // A failed write is logged by the store; the photo is still good to play with.
     (void)TextureStore::WriteTextureToPrefs(*img);
     MainModel::Instance().DeleteUnusedImage();
@@ -147,7 +174,8 @@ const engine::MethodTable& LandingController::Methods() const {
     static const engine::MethodTable table =
         engine::MethodTable(&Component::Methods())
             .Add("HandleSelectPhoto", &LandingController::HandleSelectPhoto)
-            .Add("OnHUDButton", &LandingController::OnHUDButton);
+            .Add("OnHUDButton", &LandingController::OnHUDButton)
+            .Add("ForgetRecentPhotos", &LandingController::ForgetRecentPhotos);
     return table;
 }
 

@@ -32,8 +32,11 @@ class LandingController : public ModuleControllerBase {
     engine::Handle<engine::RectTransform> options;
     engine::Handle<engine::Button> aboutButton;
 
-    // The heads-up bar's menu button empties the preference store.
+    // The heads-up bar's menu button asks the grown-up gate whether to forget the recent
+    // photos, then calls ForgetRecentPhotos.
     void OnHUDButton(HUDElements button);
+    // Empties the preference store, deletes the stored photo files and hides the recents.
+    void ForgetRecentPhotos();
     void HandleSelectPhoto();
     void HandleSelectRecent(const std::string& path);
     // The gallery bridge's answer; an empty image is a cancelled or failed pick.

@@ -21,4 +21,11 @@ void DisableButton(engine::Button* button) {
     button->interactable = false;
 }
 
+void EnableButton(engine::Button* button) {
+    if (!button)
+        return;
+    button->SetEnabled(true);
+    button->interactable = true;
+}
+
 }  // namespace app

@@ -10,5 +10,7 @@ namespace app {
 void OpenAboutScreenOnPress(engine::Button* button);
 // Component disabled and not interactable, so no press reaches it.
 void DisableButton(engine::Button* button);
+// Undoes DisableButton.
+void EnableButton(engine::Button* button);
 
 }  // namespace app

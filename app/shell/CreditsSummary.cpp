@@ -1,7 +1,7 @@
 #include "app/shell/CreditsSummary.h"
 
 #include <algorithm>
-#include <vector>
+#include <cctype>
 
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
@@ -47,66 +47,136 @@ int AuthorColumn(const std::vector<std::string_view>& titles) {
     return -1;
 }
 
-// "  file: author, licence" (the author when the table names one).
-std::string RowLine(const std::vector<std::string_view>& cells, int authorColumn) {
-    std::string line = "  " + std::string(cells.front()) + ": ";
-    if (authorColumn > 0 && static_cast<std::size_t>(authorColumn) < cells.size() &&
-        !cells[static_cast<std::size_t>(authorColumn)].empty()) {
-        line += std::string(cells[static_cast<std::size_t>(authorColumn)]) + ", ";
-    }
-    return line + std::string(cells.back()) + "\n";
+// Up to the end of the first sentence or an opening bracket, without a closing full stop.
+std::string FirstPart(std::string_view text, std::string_view alsoEndAt = {}) {
+    std::size_t end = std::min(text.find(". "), text.find(" ("));
+    if (!alsoEndAt.empty())
+        end = std::min(end, text.find(alsoEndAt));
+    text = Trim(text.substr(0, end));
+    if (text.ends_with('.'))
+        text.remove_suffix(1);
+    return std::string(text);
 }
 
-// "- Author: …" and "- Licence: …" of a section, up to the end of the first sentence or an
-// opening bracket.
-std::string BulletLine(std::string_view line) {
-    line.remove_prefix(2);
-    if (!line.starts_with("Author:") && !line.starts_with("Licence:"))
-        return {};
-    line = line.substr(0, std::min(line.find(". "), line.find(" (")));
-    if (line.ends_with('.'))
-        line.remove_suffix(1);
-    return "  " + std::string(Trim(line)) + "\n";
+// "two-dogs-at-a-window.jpg" reads "Two dogs at a window".
+std::string FileAsWords(std::string_view file) {
+    std::string words(file.substr(0, file.rfind('.')));
+    std::replace(words.begin(), words.end(), '-', ' ');
+    std::replace(words.begin(), words.end(), '_', ' ');
+    if (!words.empty())
+        words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+    return words;
 }
+
+// A section title without its bracketed folder: "Font (assets/fonts/)" reads "Font".
+std::string SectionTitle(std::string_view heading) {
+    heading = Trim(heading.substr(heading.find_first_not_of('#')));
+    return std::string(Trim(heading.substr(0, heading.find(" ("))));
+}
+
+class CreditsReader {
+  public:
+    void Line(std::string_view line) {
+        if (line.starts_with("##")) {
+            Finish();
+            group_ = CreditGroup{SectionTitle(line), {}};
+            inGroup_ = true;
+        } else if (!inGroup_) {
+            return;
+        } else if (line.starts_with("- ")) {
+            Point(line.substr(2));
+        } else if (line.starts_with("|")) {
+            Row(Cells(line));
+        } else if (line.empty()) {
+            headerRowSeen_ = false;
+            paragraphOpen_ = false;
+        } else if (paragraph_.empty() || paragraphOpen_) {
+            paragraph_ += (paragraph_.empty() ? "" : " ") + std::string(line);
+            paragraphOpen_ = true;
+        }
+    }
+
+    std::vector<CreditGroup> Take() {
+        Finish();
+        return std::move(groups_);
+    }
+
+  private:
+    void Point(std::string_view point) {
+        if (point.starts_with("Author:"))
+            PointEntry().who = FirstPart(point.substr(7));
+        else if (point.starts_with("Licence:"))
+            PointEntry().licence = FirstPart(point.substr(8));
+    }
+
+    CreditEntry& PointEntry() {
+        if (!pointEntry_) {
+            group_.entries.emplace_back();
+            pointEntry_ = true;
+        }
+        return group_.entries.back();
+    }
+
+    void Row(const std::vector<std::string_view>& cells) {
+        if (IsSeparatorRow(cells) || cells.size() < 2)
+            return;
+        if (!headerRowSeen_) {
+            headerRowSeen_ = true;
+            authorColumn_ = AuthorColumn(cells);
+            return;
+        }
+        CreditEntry entry;
+        entry.what = FileAsWords(cells.front());
+        if (authorColumn_ > 0 && static_cast<std::size_t>(authorColumn_) < cells.size())
+            entry.who = std::string(cells[static_cast<std::size_t>(authorColumn_)]);
+        // "OFL 1.1, Reserved Font Names ..." is read as its first part.
+        entry.licence = FirstPart(cells.back(), ", ");
+        if (entry.licence == "same" && !group_.entries.empty())
+            entry.licence = group_.entries.back().licence;
+        group_.entries.push_back(std::move(entry));
+    }
+
+    void Finish() {
+        if (inGroup_ && group_.entries.empty() && !paragraph_.empty())
+            group_.entries.push_back({"", FirstPart(paragraph_, ";"), ""});
+        if (inGroup_ && !group_.entries.empty())
+            groups_.push_back(std::move(group_));
+        group_ = {};
+        paragraph_.clear();
+        paragraphOpen_ = false;
+        pointEntry_ = false;
+        headerRowSeen_ = false;
+        authorColumn_ = -1;
+    }
+
+    std::vector<CreditGroup> groups_;
+    CreditGroup group_;
+    bool inGroup_ = false;
+    std::string paragraph_;
+    bool paragraphOpen_ = false;
+    bool pointEntry_ = false;
+    bool headerRowSeen_ = false;
+    int authorColumn_ = -1;
+};
 
 }  // namespace
 
-std::string CreditsSummary(std::string_view markdown) {
-    std::string out;
-    bool headerRowSeen = false;
-    int authorColumn = -1;
+std::vector<CreditGroup> ParseCredits(std::string_view markdown) {
+    CreditsReader reader;
     while (!markdown.empty()) {
         const auto end = markdown.find('\n');
-        const std::string_view line = Trim(markdown.substr(0, end));
+        reader.Line(Trim(markdown.substr(0, end)));
         markdown.remove_prefix(end == std::string_view::npos ? markdown.size() : end + 1);
-        if (line.starts_with("##")) {
-            out += std::string(Trim(line.substr(line.find_first_not_of('#')))) + "\n";
-            headerRowSeen = false;
-        } else if (line.starts_with("- ")) {
-            out += BulletLine(line);
-        } else if (line.starts_with("|")) {
-            const auto cells = Cells(line);
-            if (IsSeparatorRow(cells) || cells.size() < 2)
-                continue;
-            if (!headerRowSeen) {
-                headerRowSeen = true;
-                authorColumn = AuthorColumn(cells);
-                continue;
-            }
-            out += RowLine(cells, authorColumn);
-        } else if (line.empty()) {
-            headerRowSeen = false;
-        }
     }
-    return out;
+    return reader.Take();
 }
 
-std::string BundledCreditsSummary() {
+std::vector<CreditGroup> BundledCredits() {
     const auto file = engine::DataPaths::Instance().InstallationDataPath() / "CREDITS.md";
     auto text = engine::Files::ReadText(file);
     if (!text)
-        return "Credits: see CREDITS.md";
-    return CreditsSummary(text.Value());
+        return {{"Credits", {{"", "The credits file is missing", ""}}}};
+    return ParseCredits(text.Value());
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/shell/ModuleControllerBase.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReferenceVisitor.h"
 #include "engine/storage/Preferences.h"
@@ -69,6 +70,9 @@ ModuleControllerBase* MainController::ActiveModule() const {
 
 void MainController::SetActiveModule(ModuleControllerBase* module) {
     _activeModule = module;
+    // The module shows its own bar in the same frame.
+    if (module && m_startingBar)
+        m_startingBar->SetActive(false);
 }
 
 void MainController::LoadSceneForMode(AppMode mode) {
@@ -148,6 +152,7 @@ const engine::MethodTable& MainController::Methods() const {
 void MainController::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(m_voSource);
     visitor(m_aboutScreen);
+    visitor(m_startingBar);
     visitor(_activeModule);
 }
 

@@ -10,7 +10,8 @@
 
 namespace engine {
 class AudioSourceComponent;
-}
+class GameObject;
+}  // namespace engine
 
 namespace app {
 
@@ -30,6 +31,8 @@ class MainController : public engine::Component {
     platform::DependencyStatus dependencyStatus = platform::DependencyStatus::UnavailableOther;
     bool analyticsInitialized = false;
     engine::Handle<AboutScreen> m_aboutScreen;
+    // Shown while the app starts, hidden once the first module has registered.
+    engine::Handle<engine::GameObject> m_startingBar;
 
     // Requests made while a change runs are dropped (the model still takes the mode).
     void LoadSceneForMode(AppMode mode);

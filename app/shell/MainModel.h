@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/shell/AppEnums.h"
-#include "app/util/Singleton.h"
 #include "app/shell/UserSaveData.h"
+#include "app/util/Singleton.h"
 #include "engine/render/Texture.h"
 
 namespace app {

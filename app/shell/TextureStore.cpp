@@ -55,4 +55,15 @@ std::shared_ptr<engine::Texture> TextureStore::ReadTextureFromPrefs(std::string_
     return texture ? texture.Value() : nullptr;
 }
 
+void TextureStore::DeletePhotoFiles() {
+    MainModel::Instance().filenames.clear();
+    auto files = engine::Files::ListFiles(MainModel::PhotoFolder());
+    if (!files)
+        return;  // no folder, no photos
+    for (const engine::Files::FileEntry& file : files.Value()) {
+        if (engine::Status deleted = engine::Files::Delete(file.path); !deleted)
+            engine::Log::Warning("Photo couldn't be deleted: " + deleted.ErrorMessage());
+    }
+}
+
 }  // namespace app

@@ -20,6 +20,10 @@ class TextureStore {
     // value or the data does not decode.
     static std::shared_ptr<engine::Texture> ReadTextureFromPrefs(std::string_view tag);
 
+    // Deletes every photo file the store wrote and forgets this run's names; for when the
+    // recents list has been emptied and names none of them. Failures are logged.
+    static void DeletePhotoFiles();
+
     // "<persistent data folder>/tiles/images/<name>", as the recents list writes it.
     static std::string PhotoPath(const std::string& name);
 };

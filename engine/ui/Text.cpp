@@ -51,6 +51,15 @@ const RasterizedText* Text::Rasterized(const TextRequest& request) {
     return &*cached_;
 }
 
+std::optional<Vector2> Text::Measure(float width) {
+    if (text.empty())
+        return Vector2{};
+    const RasterizedText* raster = Rasterized(RequestFor({0.0f, 0.0f, width, 0.0f}));
+    if (!raster)
+        return std::nullopt;
+    return raster->size;
+}
+
 void Text::Populate(const Canvas& canvas, float alpha, std::vector<DrawQuad>& out) {
     RectTransform* rect = rectTransform();
     if (!rect || text.empty())

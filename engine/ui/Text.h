@@ -24,6 +24,9 @@ class Text : public Graphic {
     bool wrap = true;  // break lines at the rect's width
 
     void Populate(const Canvas& canvas, float alpha, std::vector<DrawQuad>& out) override;
+    // The size the text takes when drawn in a rect of that width, in canvas units; nullopt
+    // without a rasterizer. Drawing at the same width reuses the result.
+    std::optional<Vector2> Measure(float width);
 
   private:
     TextRequest RequestFor(const Rect& area) const;

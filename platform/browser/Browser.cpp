@@ -27,12 +27,23 @@ engine::Status Browser::OpenUrl(std::string_view url) const {
         engine::Log::Error("Browser: refusing \"" + Printable(url) + "\": " + valid.ErrorMessage());
         return valid;
     }
-    engine::Status launched = launcher_({"xdg-open", std::string(url)});
+    engine::Status launched =
+        launcher_({"xdg-open", std::string(url)},
+                  [failures = laterFailures_](const std::string&) { ++*failures; });
     if (!launched) {
         engine::Log::Error("Browser: cannot open " + std::string(url) + ": " +
                            launched.ErrorMessage());
     }
     return launched;
+}
+
+bool Browser::TakeLaterFailure() {
+    int pending = laterFailures_->load();
+    while (pending > 0) {
+        if (laterFailures_->compare_exchange_weak(pending, pending - 1))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -15,23 +15,27 @@ namespace {
 
 // The started program may outlive the app (a browser often does), so nobody can wait for it
 // on exit; a detached thread reaps it and reports a failed exit.
-void ReapInBackground(pid_t pid, std::string program) {
-    std::thread([pid, program = std::move(program)] {
+void ReapInBackground(pid_t pid, std::string program, FailedExit onFailedExit) {
+    std::thread([pid, program = std::move(program), onFailedExit = std::move(onFailedExit)] {
         int status = 0;
         if (waitpid(pid, &status, 0) != pid)
             return;
-        if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-            engine::Log::Error(program + " exited with status " +
-                               std::to_string(WEXITSTATUS(status)));
-        } else if (WIFSIGNALED(status)) {
-            engine::Log::Error(program + " ended by signal " + std::to_string(WTERMSIG(status)));
-        }
+        std::string failure;
+        if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+            failure = program + " exited with status " + std::to_string(WEXITSTATUS(status));
+        else if (WIFSIGNALED(status))
+            failure = program + " ended by signal " + std::to_string(WTERMSIG(status));
+        if (failure.empty())
+            return;
+        engine::Log::Error(failure);
+        if (onFailedExit)
+            onFailedExit(failure);
     }).detach();
 }
 
 }  // namespace
 
-engine::Status SpawnProcess(const std::vector<std::string>& arguments) {
+engine::Status SpawnProcess(const std::vector<std::string>& arguments, FailedExit onFailedExit) {
     if (arguments.empty() || arguments.front().empty())
         return engine::Error{"no program to start"};
     std::vector<char*> argv;
@@ -44,7 +48,7 @@ engine::Status SpawnProcess(const std::vector<std::string>& arguments) {
     if (error != 0) {
         return engine::Error{"cannot start " + arguments.front() + ": " + std::strerror(error)};
     }
-    ReapInBackground(pid, arguments.front());
+    ReapInBackground(pid, arguments.front(), std::move(onFailedExit));
     return engine::Status::Success();
 }
 

@@ -86,7 +86,7 @@ void GalleryBridge::ReceiveChoices(std::uint64_t generation,
         engine::Log::Warning("Gallery: no photos to offer in " + galleryFolder().string());
     choices_ = std::move(photos);
     thumbnails_.assign(choices_.size(), nullptr);
-    picker_->ShowChoices(choices_.size());
+    picker_->ShowChoices(choices_.size(), PickerTitle());
     for (std::size_t i = 0; i < choices_.size(); ++i)
         RequestThumbnail(generation, i);
 }
@@ -107,11 +107,22 @@ void GalleryBridge::ReceiveThumbnail(std::uint64_t generation, std::size_t index
         return;
     if (!image) {
         engine::Log::Warning("Gallery: no thumbnail for " + image.ErrorMessage());
+        picker_->ShowBroken(index);
         return;
     }
     thumbnails_[index] = engine::Texture::FromImage(std::move(image).Value());
     thumbnails_[index]->SetName(choices_[index].filename().string());
     picker_->ShowThumbnail(index, thumbnails_[index]);
+}
+
+std::string GalleryBridge::PickerTitle() {
+    if (choices_.empty())
+        return "No photos to show";
+    if (choices_.front().parent_path().lexically_normal() == sampleFolder_.lexically_normal())
+        return "Sample photos";
+    const std::filesystem::path folder = galleryFolder().lexically_normal();
+    const std::string name = (folder.has_filename() ? folder : folder.parent_path()).filename();
+    return "Photos in " + (name.empty() ? folder.string() : name);
 }
 
 void GalleryBridge::Choose(std::uint64_t generation, std::size_t index) {

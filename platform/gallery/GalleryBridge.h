@@ -102,6 +102,8 @@ class GalleryBridge {
     void ClosePicker();
     void Choose(std::uint64_t generation, std::size_t index);
     void ReceiveChoices(std::uint64_t generation, std::vector<std::filesystem::path> photos);
+    // Where the offered photos come from: "Sample photos", or the gallery folder's name.
+    std::string PickerTitle();
     void RequestThumbnail(std::uint64_t generation, std::size_t index);
     void ReceiveThumbnail(std::uint64_t generation, std::size_t index,
                           engine::Result<engine::Image> image);

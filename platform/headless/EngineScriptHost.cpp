@@ -1,7 +1,9 @@
 #include "platform/headless/EngineScriptHost.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiQueries.h"
+#include "platform/headless/LayoutCheck.h"
 
 namespace platform {
 
@@ -35,6 +37,13 @@ engine::Status EngineScriptHost::Pick(const std::string& file) {
 
 void EngineScriptHost::RequestScreenshot(const std::string& file) {
     screenshots_.emplace_back(file);
+}
+
+std::vector<std::string> EngineScriptHost::CheckLayout(float minTargetSide) {
+    std::vector<std::string> problems = platform::CheckLayout(engine_, minTargetSide);
+    for (const std::string& problem : problems)
+        engine::Log::Warning("layout: " + problem);
+    return problems;
 }
 
 std::vector<std::filesystem::path> EngineScriptHost::TakeScreenshotRequests() {

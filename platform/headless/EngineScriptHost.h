@@ -24,6 +24,8 @@ class EngineScriptHost final : public ScriptHost {
     bool LogContains(std::string_view text) override;
     engine::Status Pick(const std::string& file) override;
     void RequestScreenshot(const std::string& file) override;
+    // Also writes each problem to the log.
+    std::vector<std::string> CheckLayout(float minTargetSide) override;
 
     // The screenshots asked for since the last call.
     std::vector<std::filesystem::path> TakeScreenshotRequests();

@@ -29,6 +29,7 @@ const std::map<std::string, CommandShape, std::less<>>& Commands() {
         {"expect-active", {ScriptCommandKind::ExpectActive, "expect-active NAME"}},
         {"expect-inactive", {ScriptCommandKind::ExpectInactive, "expect-inactive NAME"}},
         {"expect-log", {ScriptCommandKind::ExpectLog, "expect-log TEXT"}},
+        {"check-layout", {ScriptCommandKind::CheckLayout, "check-layout [MIN_SIDE]"}},
         {"quit", {ScriptCommandKind::Quit, "quit"}},
     };
     return commands;
@@ -137,6 +138,9 @@ bool ReadArguments(ScriptCommand& command, const std::vector<std::string>& words
         case ScriptCommandKind::Wait:
             command.seconds = n.size() == 1 ? n[0] : -1.0f;
             return n.size() == 1 && n[0] >= 0.0f;
+        case ScriptCommandKind::CheckLayout:
+            command.amount = n.empty() ? 0.0f : n[0];
+            return n.size() <= 1 && command.amount >= 0.0f;
         case ScriptCommandKind::Drag:
             if (n.size() != 5 || n[4] < 0.0f)
                 return false;

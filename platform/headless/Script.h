@@ -22,6 +22,7 @@ enum class ScriptCommandKind {
     ExpectActive,
     ExpectInactive,
     ExpectLog,
+    CheckLayout,
     Quit,
 };
 
@@ -29,7 +30,8 @@ enum class ScriptTouchAction { Down, Move, Up };
 
 // One line of a script. Only the fields its kind uses are set: `text` holds the object name,
 // file or log text; `from`/`to` the drag ends (`from` is the centre of a pinch or twist);
-// `amount` a pinch factor or twist angle in degrees.
+// `amount` a pinch factor, a twist angle in degrees or the smallest control side that
+// check-layout accepts (0 for any).
 struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Wait;
     int line = 0;

@@ -99,6 +99,14 @@ bool ScriptExecutor::Start(const ScriptCommand& command) {
             return !host_.IsActive(command.text) || Fail(command, "active");
         case ScriptCommandKind::ExpectLog:
             return host_.LogContains(command.text) || Fail(command, "no log line contains it");
+        case ScriptCommandKind::CheckLayout: {
+            const std::vector<std::string> problems = host_.CheckLayout(command.amount);
+            if (problems.empty())
+                return true;
+            return Fail(command, std::to_string(problems.size()) + " layout problem" +
+                                     (problems.size() == 1 ? "" : "s") +
+                                     ", the first: " + problems.front());
+        }
         case ScriptCommandKind::Quit:
             next_ = script_.commands.size();
             return true;

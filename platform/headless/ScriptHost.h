@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Result.h"
 #include "engine/input/Touch.h"
@@ -28,6 +29,9 @@ class ScriptHost {
     virtual engine::Status Pick(const std::string& file) = 0;
     // Writes the next rendered frame to a PNG file.
     virtual void RequestScreenshot(const std::string& file) = 0;
+    // What is wrong with the layout on screen now, one line per problem (see CheckLayout);
+    // controls narrower than minTargetSide reference pixels count too when it is above 0.
+    virtual std::vector<std::string> CheckLayout(float minTargetSide) = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,11 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <cstring>
+
 #include "engine/core/Log.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/ImageCodec.h"
 
 namespace platform {
 namespace {
@@ -12,7 +17,40 @@ PixelSize UsableDisplay() {
     return {usable.w, usable.h};
 }
 
+// A window without its icon still works; the reason goes to the log.
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    auto icon = LoadIconSurface(file);
+    if (!icon) {
+        engine::Log::Warning("window: no icon: " + icon.ErrorMessage());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon->get());
+}
+
 }  // namespace
+
+std::filesystem::path DefaultWindowIcon() {
+    return engine::DataPaths::Instance().InstallationDataPath() / "sprites" / "app_icon_192.png";
+}
+
+engine::Result<SurfacePtr> LoadIconSurface(const std::filesystem::path& file) {
+    auto bytes = engine::Files::ReadBytes(file);
+    if (!bytes)
+        return engine::Error{bytes.ErrorMessage()};
+    auto image = engine::DecodeImage(bytes.Value());
+    if (!image)
+        return engine::Error{file.string() + ": " + image.ErrorMessage()};
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, image->width, image->height, 32, SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
+    if (!surface)
+        return engine::Error{std::string("cannot make the icon surface: ") + SDL_GetError()};
+    for (int y = 0; y < image->height; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                    image->Pixel(0, y), image->RowBytes());
+    }
+    return surface;
+}
 
 engine::Result<std::unique_ptr<SdlWindow>> SdlWindow::Create(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -25,6 +63,7 @@ engine::Result<std::unique_ptr<SdlWindow>> SdlWindow::Create(const WindowOptions
                          size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!result->window_)
         return engine::Error{std::string("window: cannot open: ") + SDL_GetError()};
+    SetIcon(result->window_, options.icon.empty() ? DefaultWindowIcon() : options.icon);
     result->renderer_ = SDL_CreateRenderer(
         result->window_, -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,16 @@ namespace platform {
 struct WindowOptions {
     std::string title = "photoplay";
     std::optional<PixelSize> size;  // window points; portrait fitted to the display when absent
+    // A PNG for the title bar and the task switcher; empty: the installed app icon.
+    std::filesystem::path icon;
 };
+
+// The installed "sprites/app_icon_192.png".
+std::filesystem::path DefaultWindowIcon();
+
+// The PNG or JPEG file as an SDL surface for a window icon; freed by the deleter.
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+engine::Result<SurfacePtr> LoadIconSurface(const std::filesystem::path& file);
 
 // A resizable, high-DPI aware window with an SDL renderer (accelerated with vsync where the
 // machine has it, software otherwise). Starts and stops SDL's video subsystem.

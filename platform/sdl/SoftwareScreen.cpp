@@ -12,6 +12,9 @@ engine::Result<std::unique_ptr<SoftwareScreen>> SoftwareScreen::Create(PixelSize
         SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!screen->surface_)
         return engine::Error{std::string("software screen: ") + SDL_GetError()};
+    // As in a window: scaled and turned textures are filtered, not sampled to the nearest
+    // pixel, so a spinning picture keeps smooth edges.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     screen->renderer_ = SDL_CreateSoftwareRenderer(screen->surface_);
     if (!screen->renderer_)
         return engine::Error{std::string("software screen: no renderer: ") + SDL_GetError()};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -17,6 +18,9 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
 #include "tests/app/scenes/RunUntilModule.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/EngineHarness.h"
@@ -53,9 +57,9 @@ class AppScenesTest : public ::testing::Test {
 
 TEST_F(AppScenesTest, SplashLeadsThroughInitToTheMainSceneAndTheStartModule) {
     h.engine().scenes().LoadSceneNow("Splash", engine::LoadSceneMode::Single);
-    h.RunFor(4.9);
+    h.RunFor(3.9);
     EXPECT_NE(h.engine().scenes().GetSceneByName("Splash"), nullptr)
-        << "delay, pause and fade take 5 s";
+        << "pause and fade take 4 s: the splash starts at once";
     ASSERT_TRUE(RunUntilModule("Start"));
     EXPECT_EQ(h.engine().scenes().GetSceneByName("Splash"), nullptr);
     EXPECT_EQ(h.engine().scenes().GetSceneByName("Init"), nullptr);
@@ -85,6 +89,29 @@ TEST_F(AppScenesTest, AboutPanelOpensFromTheStartModuleAndClosesWithItsBackButto
         Click("HideAboutScreen");
         EXPECT_EQ(Active("m_aboutScreen"), nullptr);
     }
+}
+
+// A tester's way in that a family must not see: it draws nothing and still takes a press.
+TEST_F(AppScenesTest, TheHiddenTestButtonIsInvisibleAndStillShowsTheTestPanel) {
+    h.engine().scenes().LoadSceneNow("MainScene", engine::LoadSceneMode::Single);
+    ASSERT_TRUE(RunUntilModule("Start"));
+    engine::GameObject* cheat = Active("m_cheatButton");
+    ASSERT_NE(cheat, nullptr);
+    int graphics = 0;
+    float strongestAlpha = 0.0f;
+    engine::WalkCanvas(*cheat->GetComponentInParent<engine::Canvas>()->rootCanvas(),
+                       [&](engine::Graphic& graphic, const engine::GraphicState& state) {
+                           if (!graphic.transform().IsChildOf(&cheat->transform()))
+                               return;
+                           ++graphics;
+                           if (state.drawn)
+                               strongestAlpha =
+                                   std::max(strongestAlpha, graphic.color.a * state.alpha);
+                       });
+    EXPECT_GT(graphics, 0) << "a graphic takes the press";
+    EXPECT_EQ(strongestAlpha, 0.0f);
+    Click("m_cheatButton");
+    EXPECT_NE(Active("m_testInfo"), nullptr);
 }
 
 TEST_F(AppScenesTest, PlacedAndFirstUseServicesBothLiveInTheMainScene) {

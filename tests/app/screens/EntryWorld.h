@@ -30,6 +30,7 @@
 #include "platform/gallery/GalleryBridge.h"
 #include "platform/permissions/FakePermissions.h"
 #include "tests/app/audio/AudioWorld.h"
+#include "tests/app/shell/GateWorld.h"
 
 namespace entry_test {
 
@@ -181,6 +182,16 @@ class EntryWorld : public EntryFolders, public app_test::AudioWorld {
         }
     }
 
+    // Presses and holds the grown-up gate's star until it passes.
+    void PassGate() {
+        app::GrownUpGate* gate = app::GrownUpGate::Instance.Get();
+        ASSERT_NE(gate, nullptr);
+        ASSERT_TRUE(gate->IsOpen());
+        gate->OnHoldStarted();
+        harness.RunFor(gate->holdSeconds + 0.1);
+        gate->OnHoldEnded();
+    }
+
     platform::FakePermissions* permissions = nullptr;
 
   private:
@@ -200,6 +211,8 @@ class EntryWorld : public EntryFolders, public app_test::AudioWorld {
         engine::GameObject* about = AddImage("m_aboutScreen", *aboutCanvas, {1000, 1600});
         auto* aboutScreen = about->AddComponent<app::AboutScreen>();
         aboutScreen->backButton = AddButton("HideAboutScreen", *about, {200, 200}, {0, -600});
+
+        app_test::AddGate(scene.CreateRoot("GrownUpGate"));
 
         auto* main = scene.CreateRoot("MainController")->AddComponent<app::MainController>();
         main->m_aboutScreen = aboutScreen;

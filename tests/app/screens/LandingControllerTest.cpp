@@ -9,6 +9,7 @@
 
 #include "app/screens/LandingController.h"
 #include "app/screens/RecentThumb.h"
+#include "app/shell/GrownUpGate.h"
 #include "app/shell/TextureStore.h"
 #include "engine/storage/Files.h"
 #include "tests/app/screens/LandingTestScene.h"
@@ -225,7 +226,7 @@ TEST(LandingControllerTest, APickedGalleryPhotoIsStoredAndOpensTheActivity) {
     EXPECT_EQ(world.prefs().GetString("SavedImages"), list);
 }
 
-TEST(LandingControllerTest, ACancelledPickLeavesTheScreenWithTheAboutButtonDisabled) {
+TEST(LandingControllerTest, ACancelledPickLeavesTheScreenWithTheAboutButtonUsable) {
     LandingWorld world;
     world.Open();
     world.Tap("HandleSelectPhoto");
@@ -239,8 +240,10 @@ TEST(LandingControllerTest, ACancelledPickLeavesTheScreenWithTheAboutButtonDisab
     EXPECT_EQ(MainModel::Instance().ActivePhoto(), nullptr);
     EXPECT_FALSE(world.prefs().HasKey("SavedImages"));
     EXPECT_EQ(world.StoredPhotoCount(), 0);
-    EXPECT_FALSE(world.AboutButtonUsable());
+    EXPECT_TRUE(world.AboutButtonUsable());
     EXPECT_NE(world.Module<LandingController>(), nullptr);
+    world.Tap("aboutButton");
+    EXPECT_TRUE(world.IsShown("m_aboutScreen"));
 }
 
 TEST(LandingControllerTest, ThePickerOpensOnlyWithTheStoragePermission) {
@@ -267,7 +270,7 @@ TEST(LandingControllerTest, ThePickerOpensOnlyWithTheStoragePermission) {
         EXPECT_EQ(world.permissions->Requests(), c.requests) << c.name;
         EXPECT_EQ(world.bridge().PickerOpen(), c.pickerOpen) << c.name;
         EXPECT_EQ(world.Mode(), AppMode::LANDING) << c.name;
-        EXPECT_FALSE(world.AboutButtonUsable()) << c.name;
+        EXPECT_EQ(world.AboutButtonUsable(), !c.pickerOpen) << c.name;
     }
 }
 
@@ -309,17 +312,40 @@ TEST(LandingControllerTest, ARecentPhotoDeletedSinceTheScreenOpenedLeavesTheScre
     EXPECT_FALSE(world.AboutButtonUsable());
 }
 
-TEST(LandingControllerTest, TheMenuButtonEmptiesThePreferencesAndTheThumbnailsStay) {
+// A toddler's touch on the menu button erases nothing: the grown-up gate asks first, and
+// passing it forgets the preferences and the photo files and hides the recents at once.
+TEST(LandingControllerTest, TheMenuButtonForgetsTheRecentPhotosOnlyBehindTheGrownUpGate) {
     LandingWorld world;
-    world.prefs().SetString("SavedImages", world.Photo("a.jpg") + ",");
-    world.prefs().SetInt("InstructionsViewed", 1);
     world.Open();
+    world.bridge().PickFile(world.Photo("a.png"));
+    world.SettleGallery();
+    world.WaitForModuleChange();
+    world.prefs().SetInt("InstructionsViewed", 1);
+    MainController::Instance->LoadSceneForMode(AppMode::LANDING);
+    world.WaitForModuleChange();
     ASSERT_EQ(world.Thumbs().size(), 1u);
+    ASSERT_EQ(world.StoredPhotoCount(), 1);
 
     world.Tap("m_menuButton");
+    EXPECT_TRUE(world.IsShown("m_gatePanel"));
+    EXPECT_EQ(GrownUpGate::Instance->m_question->text, "Forget the recent photos?");
+    world.harness.RunFor(5.0);
+    EXPECT_TRUE(world.prefs().HasKey("SavedImages")) << "the gate waits for a hold";
+    GrownUpGate::Instance->m_backButton->onClick.Invoke();
+    EXPECT_FALSE(world.IsShown("m_gatePanel"));
+    EXPECT_TRUE(world.prefs().HasKey("SavedImages"));
+    EXPECT_EQ(world.StoredPhotoCount(), 1);
+
+    world.Tap("m_menuButton");
+    world.PassGate();
+    EXPECT_FALSE(world.IsShown("m_gatePanel"));
     EXPECT_FALSE(world.prefs().HasKey("SavedImages"));
     EXPECT_FALSE(world.prefs().HasKey("InstructionsViewed"));
-    EXPECT_EQ(world.Thumbs().size(), 1u);
+    EXPECT_EQ(world.StoredPhotoCount(), 0);
+    EXPECT_EQ(world.ShownOptions(), kNoRecents);
+    auto saved = engine::Files::ReadText(world.data.Path() / "preferences.json");
+    ASSERT_TRUE(saved.Ok());
+    EXPECT_EQ(saved.Value().find("SavedImages"), std::string::npos);
 
     MainController::Instance->LoadSceneForMode(AppMode::LANDING);
     world.WaitForModuleChange();

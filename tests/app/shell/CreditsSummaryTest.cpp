@@ -5,59 +5,86 @@
 
 namespace {
 
-TEST(CreditsSummaryTest, KeepsSectionsAuthorsAndLicences) {
+using app::CreditEntry;
+using app::CreditGroup;
+
+TEST(CreditsSummaryTest, GroupsSectionsIntoWhatWhoAndLicence) {
     struct Case {
         const char* name;
         const char* markdown;
-        const char* summary;
+        std::vector<CreditGroup> groups;
     };
     const Case cases[] = {
-        {"table with an author column", R"(# Credits
+        {"table with an author column",
+         R"(# Credits
 
 Intro text that is left out.
 
-### Photos
+### Sample photos (assets/sample-gallery/)
+
+Each photo was re-encoded.
 
 | File | Author | Licence |
 |---|---|---|
-| dog.jpg | A. Person | CC-BY-4.0 |
+| two-dogs-at-a-window.jpg | A. Person | CC-BY-4.0 |
 | cat.jpg |  | CC0-1.0 |
 )",
-         "Photos\n  dog.jpg: A. Person, CC-BY-4.0\n  cat.jpg: CC0-1.0\n"},
-        {"table without one", R"(## Font
+         {{"Sample photos",
+           {{"Two dogs at a window", "A. Person", "CC-BY-4.0"}, {"Cat", "", "CC0-1.0"}}}}},
+        {"table without one, a licence given as same",
+         R"(## Font
 
 | File | Source | Licence |
 |---|---|---|
-| a.ttf | pkg (1.0) | OFL-1.1 |
+| Andika-Regular.ttf | pkg (1.0) | OFL-1.1 |
+| Andika-Bold.ttf | pkg (1.0) | same |
 )",
-         "Font\n  a.ttf: OFL-1.1\n"},
-        {"author and licence points to the first sentence", R"(## Sprites
+         {{"Font", {{"Andika Regular", "", "OFL-1.1"}, {"Andika Bold", "", "OFL-1.1"}}}}},
+        {"author and licence points to the first sentence",
+         R"(## Sprites
 
-Drawn by hand.
+Drawn by hand in `tools/svg/`.
 
 - Author: the makers. Thanks to all.
 - Licence: CC0 1.0 Universal (public domain dedication), both the
   sources and the renders.
 - Tools: an editor.
 )",
-         "Sprites\n  Author: the makers\n  Licence: CC0 1.0 Universal\n"},
+         {{"Sprites", {{"", "the makers", "CC0 1.0 Universal"}}}}},
+        {"a section of its own words; an empty section is left out",
+         R"(## Texts
+
+### Prompts (assets/chat_*.json)
+
+Written for this project; see the README.
+)",
+         {{"Prompts", {{"", "Written for this project", ""}}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(app::CreditsSummary(c.markdown), c.summary);
+        EXPECT_EQ(app::ParseCredits(c.markdown), c.groups);
     }
 }
 
-TEST(CreditsSummaryTest, BundledCreditsNameEveryCreditedFile) {
-    const std::string summary = app::BundledCreditsSummary();
+TEST(CreditsSummaryTest, BundledCreditsNameEveryCreditedThingWithoutFilePaths) {
+    const std::vector<CreditGroup> groups = app::BundledCredits();
     auto credits =
         engine::Files::ReadText(std::string(PHOTOPLAY_SOURCE_DIR) + "/assets/CREDITS.md");
     ASSERT_TRUE(credits.Ok());
-    for (const char* part : {"Andika-Regular.ttf", "SIL International", "Aitzol Berasategi",
-                             "Voice-over and sound effects", "Interface sprites and stickers"}) {
-        ASSERT_NE(credits.Value().find(part), std::string::npos) << part;
-        EXPECT_NE(summary.find(part), std::string::npos) << part;
+    std::string all;
+    for (const CreditGroup& group : groups) {
+        all += group.title + "\n";
+        for (const CreditEntry& entry : group.entries)
+            all += entry.what + "|" + entry.who + "|" + entry.licence + "\n";
     }
+    for (const char* part : {"Andika Regular", "SIL International", "Aitzol Berasategi",
+                             "Voice-over and sound effects", "Interface sprites and stickers",
+                             "Two dogs at a window", "Conversation prompts"}) {
+        EXPECT_NE(all.find(part), std::string::npos) << part;
+    }
+    EXPECT_NE(all.find("|SIL Open Font License 1.1\n"), std::string::npos);
+    for (const char* path : {"/usr", "assets/", ".jpg", ".ttf", "`"})
+        EXPECT_EQ(all.find(path), std::string::npos) << path << " in\n" << all;
 }
 
 }  // namespace

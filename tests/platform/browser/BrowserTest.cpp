@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "platform/browser/Browser.h"
 #include "platform/browser/WebAddress.h"
@@ -15,13 +19,15 @@ class BrowserTest : public ::testing::Test {
     void TearDown() override { engine::Log::SetStandardErrorEnabled(true); }
 
     Browser RecordingBrowser(engine::Status answer = engine::Status::Success()) {
-        return Browser([this, answer](const Arguments& arguments) {
+        return Browser([this, answer](const Arguments& arguments, FailedExit onFailedExit) {
             launches_.push_back(arguments);
+            failedExits_.push_back(std::move(onFailedExit));
             return answer;
         });
     }
 
     std::vector<Arguments> launches_;
+    std::vector<FailedExit> failedExits_;
     engine::LogCapture log_;
 };
 
@@ -79,7 +85,30 @@ TEST_F(BrowserTest, LaunchFailureIsLoggedAndReturned) {
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "no xdg-open"));
 }
 
+// xdg-open starts, finds no browser and exits non-zero: the browser tells once per failure.
+TEST_F(BrowserTest, ALauncherThatFailsAfterStartingShowsAsALaterFailure) {
+    Browser browser = RecordingBrowser();
+    EXPECT_FALSE(browser.TakeLaterFailure());
+    ASSERT_TRUE(browser.OpenUrl("https://example.org/privacy"));
+    ASSERT_TRUE(browser.OpenUrl("https://example.org/privacy"));
+    ASSERT_EQ(failedExits_.size(), 2u);
+    ASSERT_TRUE(failedExits_[0] && failedExits_[1]);
+    EXPECT_FALSE(browser.TakeLaterFailure()) << "nothing has failed yet";
+    failedExits_[1]("xdg-open exited with status 3");
+    EXPECT_TRUE(browser.TakeLaterFailure());
+    EXPECT_FALSE(browser.TakeLaterFailure());
+    failedExits_[0]("xdg-open exited with status 3");
+    EXPECT_TRUE(browser.TakeLaterFailure());
+}
+
 // The real launcher, with harmless programs in place of a browser.
+TEST(SpawnProcess, AProgramThatExitsNonZeroIsReported) {
+    std::promise<std::string> reported;
+    ASSERT_TRUE(SpawnProcess(
+        {"false"}, [&reported](const std::string& reason) { reported.set_value(reason); }));
+    EXPECT_EQ(reported.get_future().get(), "false exited with status 1");
+}
+
 TEST(SpawnProcess, StartsProgramsFromThePathAndReportsMissingOnes) {
     EXPECT_TRUE(SpawnProcess({"true", "ignored; rm -rf /"}));
     const engine::Status missing = SpawnProcess({"photoplay-no-such-program"});

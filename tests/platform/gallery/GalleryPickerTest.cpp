@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -54,7 +59,14 @@ class GalleryPickerTest : public ::testing::Test {
         return paths;
     }
 
-    bool Active(const char* name) { return engine().FindActiveObject(name) != nullptr; }
+    bool Active(const std::string& name) { return engine().FindActiveObject(name) != nullptr; }
+    std::string Title() {
+        engine::GameObject* title = engine().FindActiveObject("GalleryTitle");
+        return title ? title->GetComponent<engine::Text>()->text : "(no title)";
+    }
+    static engine::Rect ScreenRectOf(const engine::GameObject& object) {
+        return engine::ScreenRect(object).value_or(engine::Rect{});
+    }
 
     void Tap(const std::string& name) {
         engine::GameObject* object = engine().FindActiveObject(name);
@@ -79,26 +91,102 @@ class GalleryPickerTest : public ::testing::Test {
 TEST_F(GalleryPickerTest, OpensWithTitleCancelAndOnePhotoButtonPerPhoto) {
     OpenOver(3);
     ASSERT_TRUE(Active("GalleryPicker"));
-    engine::GameObject* title = engine().FindActiveObject("GalleryTitle");
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->GetComponent<engine::Text>()->text, "Pick a photo");
+    EXPECT_EQ(Title(), "Photos in " + gallery_.Path().filename().string());
     EXPECT_TRUE(Active("GalleryCancel"));
     EXPECT_TRUE(Active("GalleryPhoto_2"));
     EXPECT_FALSE(Active("GalleryPhoto_3"));
     EXPECT_FALSE(Active("GalleryNext")) << "one page needs no page buttons";
     EXPECT_FALSE(Active("GalleryPrevious"));
+    EXPECT_FALSE(Active("GalleryPage"));
 }
 
-TEST_F(GalleryPickerTest, ThumbnailsShowThePhotoInItsShape) {
+TEST_F(GalleryPickerTest, TheBundledSamplesAreTitledAsSuch) {
+    WriteFile(samples_ / "sample.jpg", test::Jpeg(test::RedLeftBlueRight(64, 48)), 0);
+    bridge_.OpenPicker();
+    Settle();
+    EXPECT_EQ(Title(), "Sample photos");
+    EXPECT_TRUE(Active("GalleryPhoto_0"));
+}
+
+TEST_F(GalleryPickerTest, ThumbnailsFillARoundedSquareFromThePhotosMiddle) {
     OpenOver(1);
     engine::GameObject* cell = engine().FindActiveObject("GalleryPhoto_0");
     ASSERT_NE(cell, nullptr);
-    ASSERT_FALSE(cell->children().empty());
+    ASSERT_EQ(cell->children().size(), 2u);
     engine::GameObject& thumbnail = *cell->children().front();
     EXPECT_TRUE(thumbnail.activeInHierarchy());
-    EXPECT_EQ(thumbnail.GetComponent<engine::RawImage>()->texture, bridge_.PickerThumbnail(0));
-    const engine::Vector2 size = thumbnail.GetComponent<engine::RectTransform>()->sizeDelta();
-    EXPECT_NEAR(size.x / size.y, 64.0f / 48.0f, 0.01f);
+    auto* image = thumbnail.GetComponent<engine::RawImage>();
+    EXPECT_EQ(image->texture, bridge_.PickerThumbnail(0));
+    EXPECT_NEAR(image->uvRect.x, 0.125f, 1e-4f) << "a 64 x 48 photo loses an eighth each side";
+    EXPECT_NEAR(image->uvRect.width, 0.75f, 1e-4f);
+    EXPECT_EQ(ScreenRectOf(thumbnail), ScreenRectOf(*cell)) << "the photo fills its square";
+    // The rounded frame lies over the photo's corners.
+    engine::GameObject& frame = *cell->children().back();
+    EXPECT_EQ(frame.name(), "Frame");
+    EXPECT_EQ(ScreenRectOf(frame), ScreenRectOf(*cell));
+}
+
+// A truncated file is listed (its start looks like a JPEG) but cannot be read.
+TEST_F(GalleryPickerTest, AFileThatCannotBeReadIsAPlaceholderThatCannotBePicked) {
+    test::Bytes broken = test::Jpeg(test::RedLeftBlueRight(64, 48));
+    broken.resize(broken.size() / 3);
+    WriteFile(gallery_ / "broken.jpg", broken, 0);
+    OpenOver(2);
+    const auto& choices = bridge_.PickerChoices();
+    const auto at = std::find_if(choices.begin(), choices.end(),
+                                 [](const auto& path) { return path.filename() == "broken.jpg"; });
+    ASSERT_NE(at, choices.end());
+    const std::string brokenCell = "GalleryPhoto_" + std::to_string(at - choices.begin());
+    const std::string goodCell = at == choices.begin() ? "GalleryPhoto_1" : "GalleryPhoto_0";
+    engine::GameObject* cell = engine().FindActiveObject(brokenCell);
+    ASSERT_NE(cell, nullptr);
+    engine::GameObject* placeholder = engine().FindActiveObject("Broken");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->transform().IsChildOf(&cell->transform()));
+    EXPECT_NE(placeholder->GetComponent<engine::UiImage>(), nullptr);
+    bool labelled = false;
+    for (const auto& child : placeholder->children())
+        labelled = labelled || child->GetComponent<engine::Text>()->text == "Can't open";
+    EXPECT_TRUE(labelled);
+
+    Tap(brokenCell);
+    Settle();
+    EXPECT_TRUE(picks_.empty());
+    EXPECT_TRUE(bridge_.PickerOpen()) << "the picker stays for another choice";
+    Tap(goodCell);
+    Settle();
+    ASSERT_EQ(picks_.size(), 1u);
+    EXPECT_NE(picks_[0].first, nullptr);
+}
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double Luminance(const engine::Color& c) {
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double Contrast(const engine::Color& a, const engine::Color& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(GalleryPickerTest, EveryTextReadsWellOnTheCreamBackground) {
+    test::Bytes broken = test::Jpeg(test::RedLeftBlueRight(64, 48));
+    broken.resize(broken.size() / 3);
+    WriteFile(gallery_ / "broken.jpg", broken, 0);
+    OpenOver(20);
+    engine::GameObject* backdrop = engine().FindActiveObject("GalleryBackdrop");
+    ASSERT_NE(backdrop, nullptr);
+    const engine::Color cream = backdrop->GetComponent<engine::UiImage>()->color;
+    int texts = 0;
+    for (engine::Text* text : engine().FindObjectsOfType<engine::Text>()) {
+        ++texts;
+        EXPECT_GE(Contrast(text->color, cream), 4.5) << text->text;
+    }
+    EXPECT_GE(texts, 4) << "title, page line, cancel and the placeholder's label";
 }
 
 TEST_F(GalleryPickerTest, TappingAPhotoPicksItAndClosesThePicker) {
@@ -126,6 +214,8 @@ TEST_F(GalleryPickerTest, TappingCancelNotifiesAnEmptyImage) {
 
 TEST_F(GalleryPickerTest, PageButtonsTurnThePages) {
     OpenOver(13);
+    ASSERT_EQ(bridge_.picker()->frame().PhotosPerPage(), 12);
+    EXPECT_TRUE(Active("GalleryPage"));
     EXPECT_TRUE(Active("GalleryPhoto_11"));
     EXPECT_FALSE(Active("GalleryPhoto_12"));
     EXPECT_FALSE(Active("GalleryPrevious"));
@@ -163,10 +253,9 @@ TEST_F(GalleryPickerTest, ControlsFitOnEveryScreenShape) {
     const struct {
         int width, height;
         float minimumSide;  // pixels
-    } screens[] = {
-        {1080, 1920, 160.0f}, {1080, 2340, 160.0f}, {1536, 2048, 160.0f}, {720, 1280, 100.0f}};
-    const char* controls[] = {"GalleryCancel", "GalleryNext", "GalleryPhoto_0", "GalleryPhoto_11"};
-    OpenOver(13);
+    } screens[] = {{1080, 1920, 160.0f}, {1080, 2340, 160.0f}, {1536, 2048, 160.0f},
+                   {720, 1280, 100.0f},  {1920, 1080, 160.0f}, {2048, 1536, 160.0f}};
+    OpenOver(25);
     for (const auto& s : screens) {
         engine().GetService<engine::Screen>().width = s.width;
         engine().GetService<engine::Screen>().height = s.height;
@@ -176,7 +265,10 @@ TEST_F(GalleryPickerTest, ControlsFitOnEveryScreenShape) {
         Settle();
         const engine::Rect screen{0.0f, 0.0f, static_cast<float>(s.width),
                                   static_cast<float>(s.height)};
-        for (const char* name : controls) {
+        const int perPage = bridge_.picker()->frame().PhotosPerPage();
+        for (const std::string& name :
+             {std::string("GalleryCancel"), std::string("GalleryNext"),
+              std::string("GalleryPhoto_0"), "GalleryPhoto_" + std::to_string(perPage - 1)}) {
             engine::GameObject* object = engine().FindActiveObject(name);
             ASSERT_NE(object, nullptr) << name;
             const auto rect = engine::ScreenRect(*object);

@@ -46,6 +46,10 @@ class RecordingHost : public ScriptHost {
         return pickFails ? engine::Status(engine::Error{"no picker is open"}) : engine::Status{};
     }
     void RequestScreenshot(const std::string& file) override { screenshots.push_back(file); }
+    std::vector<std::string> CheckLayout(float minTargetSide) override {
+        layoutChecks.push_back(minTargetSide);
+        return layoutProblems;
+    }
 
     int frame = 0;
     std::map<std::string, engine::Rect> rects;
@@ -54,6 +58,8 @@ class RecordingHost : public ScriptHost {
     std::vector<std::string> picked;
     std::vector<std::string> screenshots;
     bool pickFails = false;
+    std::vector<float> layoutChecks;
+    std::vector<std::string> layoutProblems;
 };
 
 class ScriptExecutorTest : public ::testing::Test {
@@ -221,6 +227,15 @@ TEST_F(ScriptExecutorTest, PickHandsTheFileOverAndFailsWhenRefused) {
     host.pickFails = true;
     EXPECT_EQ(Run("pick other.jpg\n"), ScriptState::Failed);
     EXPECT_EQ(Failure(), "script:1: pick other.jpg (no picker is open)");
+}
+
+TEST_F(ScriptExecutorTest, CheckLayoutFailsWithTheCountAndTheFirstProblem) {
+    EXPECT_EQ(Run("check-layout\ncheck-layout 126\n"), ScriptState::Finished);
+    EXPECT_EQ(host.layoutChecks, (std::vector<float>{0.0f, 126.0f}));
+    host.layoutProblems = {"'a' lies partly off screen", "'b' overlaps 'c'"};
+    EXPECT_EQ(Run("wait 0.1\ncheck-layout\nwait 1\n"), ScriptState::Failed);
+    EXPECT_EQ(Failure(),
+              "script:2: check-layout (2 layout problems, the first: 'a' lies partly off screen)");
 }
 
 TEST_F(ScriptExecutorTest, ScreenshotWaitsForTheNextFrame) {

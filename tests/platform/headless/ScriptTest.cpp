@@ -23,10 +23,12 @@ TEST(ScriptTest, ReadsEveryCommandWithItsArguments) {
         "expect-active TalkButton\n"
         "expect-inactive aboutButton\n"
         "expect-log  demo button clicked \n"
-        "quit\n");
+        "quit\n"
+        "check-layout\n"
+        "check-layout 126\n");
     ASSERT_TRUE(script.Ok()) << script.ErrorMessage();
     const auto& c = script->commands;
-    ASSERT_EQ(c.size(), 13u);
+    ASSERT_EQ(c.size(), 15u);
 
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_EQ(c[0].line, 3);
@@ -58,6 +60,10 @@ TEST(ScriptTest, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[11].source, "expect-log  demo button clicked");
     EXPECT_EQ(c[12].kind, Kind::Quit);
     EXPECT_EQ(c[12].line, 15);
+    EXPECT_EQ(c[13].kind, Kind::CheckLayout);
+    EXPECT_EQ(c[13].amount, 0.0f);
+    EXPECT_EQ(c[14].kind, Kind::CheckLayout);
+    EXPECT_FLOAT_EQ(c[14].amount, 126.0f);
 }
 
 TEST(ScriptTest, AcceptsWindowsLineEndsAndNoFinalNewline) {
@@ -90,6 +96,8 @@ TEST(ScriptTest, ReportsTheFirstBadLine) {
         {"pick\n", "script:1: expected 'pick FILE'"},
         {"expect-log   \n", "script:1: expected 'expect-log TEXT'"},
         {"quit now\n", "script:1: expected 'quit'"},
+        {"check-layout -1\n", "script:1: expected 'check-layout [MIN_SIDE]'"},
+        {"check-layout 1 2\n", "script:1: expected 'check-layout [MIN_SIDE]'"},
     };
     for (const Case& c : cases) {
         const auto script = ParseScript(c.text);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -208,6 +210,39 @@ TEST_F(SdlRenderBackendTest, NeighbouringQuadsAtFractionalEdgesLeaveNoGap) {
     backend_->Draw(List(quads), nullptr);
     for (int x = 0; x < kWidth; ++x)
         EXPECT_EQ(Pixel(x, 10), white) << "column " << x;
+}
+
+// A turned texture is filtered: the edges of its picture blend into what lies behind
+// instead of the stair steps of nearest-pixel sampling (a spinning logo would shimmer).
+TEST_F(SdlRenderBackendTest, ATurnedPictureHasSoftEdges) {
+    // A white square inside a transparent border, as a sprite's artwork lies in its image.
+    auto texture = engine::Texture::Create(kSide, kSide);
+    ASSERT_TRUE(texture.Ok());
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool inside = x >= 4 && x < kSide - 4 && y >= 4 && y < kSide - 4;
+            (*texture)->SetPixel(x, y, inside ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 0});
+        }
+    }
+    (*texture)->Apply();
+    engine::DrawQuad quad = engine::MakeQuad({12, 2, 16, 16}, *texture);
+    const engine::Vector2 centre{20, 10};
+    const float c = std::cos(0.5f);
+    const float s = std::sin(0.5f);
+    for (auto& corner : quad.corners) {
+        const engine::Vector2 d = corner - centre;
+        corner = centre + engine::Vector2{d.x * c - d.y * s, d.x * s + d.y * c};
+    }
+    backend_->Draw(List({quad}), nullptr);
+    int blended = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Color32 p = Pixel(x, y);
+            if (p.r > 20 && p.r < 235)
+                ++blended;
+        }
+    }
+    EXPECT_GT(blended, 10);
 }
 
 }  // namespace

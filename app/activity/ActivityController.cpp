@@ -88,6 +88,8 @@ void ActivityController::ShowActivePhoto() {
     if (!photo || !image)
         return;
     image->texture = photo;
+    // The scene tints the empty photo; a picked one is drawn as it is.
+    image->color = engine::Color::White();
     SizePhotoToScreen(*photo);
     if (engine::GameObject* object = imgObject.Get()) {
         PinchScaleImage settings;

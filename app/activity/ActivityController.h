@@ -245,6 +245,7 @@ class ActivityController : public ModuleControllerBase, public StickerReceiver {
     std::string NextSaveName();
     void ImageSaved(const std::string& path);
     void SaveFailed(const std::string& reason);
+    void ShowSaveFailure(const std::string& reason);
     engine::Task ReturnToDrawMode();
 
     bool sparkleHintRepeating = false;

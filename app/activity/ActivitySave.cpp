@@ -57,7 +57,8 @@ engine::Task ActivityController::SaveImage(std::shared_ptr<SaveOutcome> outcome)
         picture ? gallery.SaveImage(picture, NextSaveName(), "jpg")
                 : engine::Status(engine::Error{"the photo could not be captured"});
     if (!accepted) {
-        SaveFailed(accepted.ErrorMessage());
+        outcome->failed = true;
+        ShowSaveFailure(accepted.ErrorMessage());
         co_return;
     }
     pendingSaves.push_back(outcome);
@@ -141,12 +142,17 @@ void ActivityController::ImageSaved(const std::string& path) {
     imageChanged = false;
 }
 
-// The decoration stays and so does the screen: the grown-up may try again.
+// The gallery could not write the oldest save it took. The decoration stays and so does the
+// screen: the grown-up may try again.
 void ActivityController::SaveFailed(const std::string& reason) {
     if (!pendingSaves.empty()) {
         pendingSaves.front()->failed = true;
         pendingSaves.pop_front();
     }
+    ShowSaveFailure(reason);
+}
+
+void ActivityController::ShowSaveFailure(const std::string& reason) {
     engine::Log::Warning("Save: the picture was not saved: " + reason);
     continueDecorate = false;
     ShowOnlyCapturedContent(false);

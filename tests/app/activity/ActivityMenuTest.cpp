@@ -157,9 +157,11 @@ TEST(ActivityHome, InTalkWithAnUnchangedPhotoLandsAfterOneFrame) {
     EXPECT_FALSE(w.harness.log().Contains(engine::LogLevel::Warning, "Saving"));
 }
 
+// This world has no render backend, so a save cannot capture the photo: it fails, and the
+// screen stays with the decoration.
 struct HomeAnswerCase {
     bool save;
-    bool warned;
+    bool leaves;
     friend std::ostream& operator<<(std::ostream& os, const HomeAnswerCase& h) {
         return os << (h.save ? "save" : "do not save");
     }
@@ -178,14 +180,14 @@ TEST_P(HomeWithChanges, AsksAndWaitsForTheAnswer) {
     EXPECT_TRUE(w.Loaded("Activity"));
     c.HandleSaveConfirmAction(GetParam().save);
     ASSERT_TRUE(w.Settle());
-    EXPECT_TRUE(w.Loaded("Landing"));
-    EXPECT_EQ(w.harness.log().Contains(engine::LogLevel::Warning, "Saving is not available"),
-              GetParam().warned);
+    EXPECT_EQ(w.Loaded("Landing"), GetParam().leaves);
+    EXPECT_EQ(w.harness.log().Contains(engine::LogLevel::Warning, "the picture was not saved"),
+              !GetParam().leaves);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HomeWithChanges,
-                         ::testing::Values(HomeAnswerCase{false, false},
-                                           HomeAnswerCase{true, true}));
+                         ::testing::Values(HomeAnswerCase{false, true},
+                                           HomeAnswerCase{true, false}));
 
 TEST(ActivityHome, InDecorateAlwaysAsksFirst) {
     ActivityWorld w;

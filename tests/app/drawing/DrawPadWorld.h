@@ -13,7 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
-#include "tests/engine/render/RecordingBackend.h"
+#include "tests/support/render/RecordingBackend.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace drawing_test {

@@ -17,16 +17,40 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiQueries.h"
+#include "platform/gallery/GalleryBridge.h"
 #include "tests/app/scenes/RunUntilModule.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/render/RecordingBackend.h"
 
 namespace activity_scene_test {
+
+// Draws only into render targets (captures and undo copies), so that stepping the whole app
+// frame by frame does not paint the screen in software each time.
+class TargetsOnlyBackend final : public engine::RenderBackend {
+  public:
+    void Draw(const engine::DrawList& list, engine::RenderTexture* target) override {
+        if (target) {
+            recorder.Draw(list, target);
+            recorder.draws.clear();
+        }
+    }
+    engine::Status ReadPixels(engine::RenderTexture* source, const engine::Rect& rect,
+                              engine::Texture& dest, int destX, int destY) override {
+        return recorder.ReadPixels(source, rect, dest, destX, destY);
+    }
+    void Present() override {}
+    void Release(std::uint64_t textureId) override { recorder.Release(textureId); }
+
+  private:
+    testing_support::RecordingBackend recorder;
+};
 
 using app::ActivityController;
 using engine::GameObject;
@@ -43,14 +67,24 @@ class ActivitySceneWorld : public ::testing::Test {
         config.mute = true;
         config.analytics = false;
         app::RegisterAppScenes(h.engine(), config);
+        // Saved pictures go to the test's own folder, never the desktop's pictures.
+        gallery().Configure(config.galleryFolder, data.Path() / "samples");
+        h.engine().GetService<engine::RenderPipeline>().SetBackend(&backend);
     }
     ~ActivitySceneWorld() override {
+        h.engine().GetService<engine::RenderPipeline>().SetBackend(nullptr);
         engine::DataPaths::Instance().SetPersistentDataPath(previousData_);
     }
 
+    platform::GalleryBridge& gallery() { return h.engine().GetService<platform::GalleryBridge>(); }
+
     // Loads the main scene and the activity module on a photo of that size, and passes the
     // preview to the activity selection screen.
-    ActivityController& OpenSelection(Vector2 photo = {800, 600}) {
+    ActivityController& OpenSelection(Vector2 photo = {800, 600},
+                                      Vector2 screenSize = {1080, 1920}) {
+        auto& screen = h.engine().GetService<engine::Screen>();
+        screen.width = static_cast<int>(screenSize.x);
+        screen.height = static_cast<int>(screenSize.y);
         h.engine().scenes().LoadSceneNow("MainScene", engine::LoadSceneMode::Single);
         EXPECT_TRUE(RunUntilModule("Start"));
         auto texture =
@@ -66,8 +100,8 @@ class ActivitySceneWorld : public ::testing::Test {
         return c();
     }
     // The selection screen, then decorate through its button.
-    ActivityController& OpenDecorate() {
-        OpenSelection();
+    ActivityController& OpenDecorate(Vector2 screenSize = {1080, 1920}) {
+        OpenSelection({800, 600}, screenSize);
         Tap("StickerButton");
         return c();
     }
@@ -162,6 +196,7 @@ class ActivitySceneWorld : public ::testing::Test {
 
     testing_support::EngineHarness h;
     engine::test::TempFolder data;
+    TargetsOnlyBackend backend;
 
   private:
     std::filesystem::path previousData_;

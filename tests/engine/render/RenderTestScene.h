@@ -9,7 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "tests/engine/render/RecordingBackend.h"
+#include "tests/support/render/RecordingBackend.h"
 #include "tests/support/EngineHarness.h"
 
 namespace testing_support {

@@ -1,4 +1,4 @@
-#include "tests/engine/render/RecordingBackend.h"
+#include "tests/support/render/RecordingBackend.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,6 +10,7 @@
 #include "app/stickers/StickerPinchScale.h"
 #include "app/stickers/selectSticker.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -180,6 +181,7 @@ void ActivityController::HandleStickerDrop(engine::GameObject*, engine::GameObje
 }
 
 void ActivityController::HandleStickerDelete() {
+    engine::Log::Info("sticker thrown away");
     if (chatMode == ChatMode::GAME) {
         SetShown(playModePrompt.Get(), false);
         ShowPlayStickers();
@@ -191,6 +193,7 @@ void ActivityController::HandleStickerDelete() {
 }
 
 void ActivityController::HandleStickerInactivity() {
+    engine::Log::Info("idle reminder");
     AudioController::PlayResource("VO/app1_stickerinactivity");
     InactivityDetection& idle = InactivityDetection::Instance();
     idle.inactivityDuration = 20.0f;

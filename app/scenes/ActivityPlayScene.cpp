@@ -27,9 +27,9 @@ constexpr float kPanelY = -60.0f;
 GameObject& AddInstructionPanel(GameObject& canvas, const std::string& name,
                                 const std::string& picture, const std::string& line, float y) {
     GameObject& panel =
-        Hidden(AddImage(AddElement(canvas, name, {940, 720}, {0, y}), "panel", true));
-    NoTouch(AddImage(AddElement(panel, name + "Picture", {480, 336}, {0, 160}), picture));
-    AddText(AddElement(panel, name + "Text", {860, 140}, {0, -80}), line, 56);
+        Hidden(AddImage(AddElement(canvas, name, {940, 780}, {0, y}), "panel", true));
+    NoTouch(AddImage(AddElement(panel, name + "Picture", {480, 336}, {0, 185}), picture));
+    AddText(AddElement(panel, name + "Text", {860, 185}, {0, -85}), line, 56);
     return panel;
 }
 
@@ -68,8 +68,8 @@ void AddPlayMenu(GameObject& canvas, ActivityController& c) {
 void AddPlayComplete(GameObject& canvas, ActivityController& c) {
     GameObject& done = AddInstructionPanel(canvas, "playComplete", "play_complete",
                                            "You found them both!", kPanelY);
-    Bind(AddButton(done, "DoPlayMode", "play_again", {170, 170}, {-150, -245}), c, "DoPlayMode");
-    Bind(AddButton(done, "ClosePlayComplete", "yes", {170, 170}, {150, -245}), c,
+    Bind(AddButton(done, "DoPlayMode", "play_again", {170, 170}, {-150, -290}), c, "DoPlayMode");
+    Bind(AddButton(done, "ClosePlayComplete", "yes", {170, 170}, {150, -290}), c,
          "ClosePlayComplete");
     c.playComplete = &done;
 }
@@ -97,14 +97,14 @@ void AddPlayPanels(GameObject& canvas, ActivityController& c) {
     // Above the play menu and below where a new thing appears; touches pass through it to the
     // thing being hidden.
     GameObject& prompt = Hidden(NoTouch(AddImage(
-        AddElement(canvas, "playModePrompt", {960, 250}, {0, 860}, kBottom), "panel", true)));
-    AddText(AddElement(prompt, "playModePromptText", {900, 230}, {0, 0}), "", 48);
+        AddElement(canvas, "playModePrompt", {960, 270}, {0, 860}, kBottom), "panel", true)));
+    AddText(AddElement(prompt, "playModePromptText", {900, 250}, {0, 0}), "", 48);
     c.playModePrompt = &prompt;
 
     GameObject& handOver =
         AddInstructionPanel(canvas, "playModeInstructions3", "play_handover",
                             "Hidden! Now give the phone to the seeker.", kPanelY);
-    engine::Button& seek = Bind(AddButton(handOver, "BeginPlayChat", "yes", {170, 170}, {0, -245}),
+    engine::Button& seek = Bind(AddButton(handOver, "BeginPlayChat", "yes", {170, 170}, {0, -290}),
                                 c, "BeginPlayChat");
     engine::Handle<GameObject> panel(&handOver);
     seek.onClick.AddListener([panel] {

@@ -77,7 +77,7 @@ void AddActivityMenu(GameObject& canvas, ActivityController& c) {
             .SetTag("activityButton");
     }
     GameObject& backing = AddImage(
-        SpanWidth(AddElement(canvas, "titleBacking", {1000, 110}, {0, -280}, kTop), 1.0f, 40, 40),
+        SpanWidth(AddElement(canvas, "titleBacking", {1000, 130}, {0, -280}, kTop), 1.0f, 40, 40),
         "panel", true);
     backing.GetComponent<engine::UiImage>()->raycastTarget = false;
     c.titleText = &AddText(AddStretched(backing, "titleText"), "", 80);

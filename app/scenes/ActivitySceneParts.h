@@ -16,8 +16,6 @@ namespace app::activity_scene {
 using engine::GameObject;
 using engine::Vector2;
 
-inline constexpr Vector2 kTop{0.5f, 1.0f};
-inline constexpr Vector2 kBottom{0.5f, 0.0f};
 // Centre of the open prompt area above the bottom edge: world y -3 on the reference screen
 // (the camera shows 10 world units over 1920 canvas units, from y -5).
 inline constexpr float kPromptAreaY = 384.0f;

@@ -27,8 +27,6 @@ namespace {
 using namespace scene_parts;
 using engine::GameObject;
 
-constexpr engine::Vector2 kTop{0.5f, 1.0f};
-constexpr engine::Vector2 kBottom{0.5f, 0.0f};
 
 // The model and the audio controllers live here; the idle timer is made on first use.
 void AddServices(engine::Scene& scene) {

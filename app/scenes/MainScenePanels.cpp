@@ -26,8 +26,6 @@ namespace {
 using namespace scene_parts;
 using engine::GameObject;
 
-constexpr engine::Vector2 kTop{0.5f, 1.0f};
-constexpr engine::Vector2 kBottom{0.5f, 0.0f};
 constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
 // Dark enough on cream for small text (contrast above 7:1).
 constexpr engine::Color kWarning = engine::Color::FromBytes(150, 30, 40);

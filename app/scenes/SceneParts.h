@@ -23,6 +23,9 @@ namespace app::scene_parts {
 
 inline constexpr engine::Color kCream = engine::Color::FromBytes(255, 248, 236);
 inline constexpr engine::Color kInk = engine::Color::FromBytes(59, 42, 74);
+// Anchors at the middle of the parent's top and bottom edges.
+inline constexpr engine::Vector2 kTop{0.5f, 1.0f};
+inline constexpr engine::Vector2 kBottom{0.5f, 0.0f};
 
 // "sprites/<name>" through the resource loader; null (and a warning) when it is missing.
 std::shared_ptr<engine::Sprite> Sprite(const std::string& name);

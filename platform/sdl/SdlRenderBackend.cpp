@@ -141,6 +141,59 @@ std::optional<SourceRegion> RegionOf(const engine::DrawQuad& quad, int width, in
     return SourceRegion{{x0, y0, x1 - x0, y1 - y0}, flip};
 }
 
+// A copy of a source region onto a (possibly turned) rectangle of the target.
+struct Copy {
+    SDL_Rect source;
+    double centerX, centerY;  // target pixels, origin lower-left
+    double width, height;
+};
+
+// Source pixels [first, last) of `count` that cover the fractions [from, to] of the span.
+std::pair<int, int> CoveringPixels(double from, double to, int count) {
+    const int first = std::clamp(static_cast<int>(std::floor(from * count)), 0, count - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(to * count)), first + 1, count);
+    return {first, last};
+}
+
+// The part of a copy that can reach a target of targetWidth × targetHeight, snapped outwards
+// to whole source pixels so that what shows is exactly what the whole copy shows. A thin
+// photo sized millions of pixels tall then costs only its on-screen part; nothing when none
+// of it is on the target. across and up are the rectangle's unit edge directions.
+std::optional<Copy> VisiblePart(const Copy& whole, engine::Vector2 across, engine::Vector2 up,
+                                int flip, int targetWidth, int targetHeight) {
+    const double x0 = whole.centerX - (across.x * whole.width + up.x * whole.height) / 2;
+    const double y0 = whole.centerY - (across.y * whole.width + up.y * whole.height) / 2;
+    double sMin = whole.width, sMax = 0.0, tMin = whole.height, tMax = 0.0;
+    for (const auto& [px, py] :
+         {std::pair{0, 0}, {targetWidth, 0}, {0, targetHeight}, {targetWidth, targetHeight}}) {
+        const double s = (px - x0) * across.x + (py - y0) * across.y;
+        const double t = (px - x0) * up.x + (py - y0) * up.y;
+        sMin = std::min(sMin, s), sMax = std::max(sMax, s);
+        tMin = std::min(tMin, t), tMax = std::max(tMax, t);
+    }
+    sMin = std::max(sMin, 0.0), sMax = std::min(sMax, whole.width);
+    tMin = std::max(tMin, 0.0), tMax = std::min(tMax, whole.height);
+    if (sMin >= sMax || tMin >= tMax)
+        return std::nullopt;
+    // Columns count from the rectangle's left, rows from its top, before any mirroring.
+    const auto [c0, c1] = CoveringPixels(sMin / whole.width, sMax / whole.width, whole.source.w);
+    const auto [r0, r1] = CoveringPixels((whole.height - tMax) / whole.height,
+                                         (whole.height - tMin) / whole.height, whole.source.h);
+    Copy part;
+    part.source.x = whole.source.x + ((flip & SDL_FLIP_HORIZONTAL) ? whole.source.w - c1 : c0);
+    part.source.y = whole.source.y + ((flip & SDL_FLIP_VERTICAL) ? whole.source.h - r1 : r0);
+    part.source.w = c1 - c0;
+    part.source.h = r1 - r0;
+    const double s0 = whole.width * c0 / whole.source.w, s1 = whole.width * c1 / whole.source.w;
+    const double t1 = whole.height * (1.0 - static_cast<double>(r0) / whole.source.h);
+    const double t0 = whole.height * (1.0 - static_cast<double>(r1) / whole.source.h);
+    part.width = s1 - s0;
+    part.height = t1 - t0;
+    part.centerX = x0 + across.x * (s0 + s1) / 2 + up.x * (t0 + t1) / 2;
+    part.centerY = y0 + across.y * (s0 + s1) / 2 + up.y * (t0 + t1) / 2;
+    return part;
+}
+
 }  // namespace
 
 // SDL's software renderer samples large textured triangles wrongly; a copy of a rectangle
@@ -154,8 +207,10 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
     if (w < 1e-3f || h < 1e-3f)
         return false;
     const engine::Vector2 far = quad.corners[0] + across + up;
+    // Floats of a quad millions of pixels long are coarse; the tolerance grows with it.
+    const float tolerance = 1e-2f + 1e-6f * (w + h);
     const bool rectangle = std::fabs(engine::Vector2::Dot(across, up)) < 1e-3f * w * h &&
-                           (far - quad.corners[2]).Magnitude() < 1e-2f &&
+                           (far - quad.corners[2]).Magnitude() < tolerance &&
                            across.x * up.y - across.y * up.x > 0.0f;
     if (!rectangle)
         return false;
@@ -166,10 +221,15 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
     if (!region)
         return false;
     const engine::Vector2 center = (quad.corners[0] + quad.corners[2]) * 0.5f;
+    const auto part = VisiblePart({region->rect, center.x, center.y, w, h}, across / w, up / h,
+                                  region->flip, targetWidth_, targetHeight);
+    if (!part)
+        return true;  // nothing of it is on the target
     // Counter-clockwise in the engine's y-up space is clockwise-negative for SDL.
     const double angle = -std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
-    SDL_FRect dest{center.x - w * 0.5f, static_cast<float>(targetHeight) - center.y - h * 0.5f, w,
-                   h};
+    SDL_FRect dest{static_cast<float>(part->centerX - part->width * 0.5),
+                   static_cast<float>(targetHeight - part->centerY - part->height * 0.5),
+                   static_cast<float>(part->width), static_cast<float>(part->height)};
     if (std::fabs(angle) < 1e-3) {
         // Upright quads snap each edge to a pixel, so neighbours (the nine parts of a sliced
         // image) share their edges instead of leaving a gap between them.
@@ -180,7 +240,7 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
     const SDL_Color color = ToSdl(quad.tint);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    const int status = SDL_RenderCopyExF(renderer_, texture, &region->rect, &dest, angle, nullptr,
+    const int status = SDL_RenderCopyExF(renderer_, texture, &part->source, &dest, angle, nullptr,
                                          static_cast<SDL_RendererFlip>(region->flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -265,12 +325,12 @@ int SdlRenderBackend::UseTarget(engine::RenderTexture* target) {
         SDL_Texture* texture = TargetTexture(*target);
         if (!texture || SDL_SetRenderTarget(renderer_, texture) != 0)
             return 0;
+        targetWidth_ = target->width();
         return target->height();
     }
     SDL_SetRenderTarget(renderer_, nullptr);
-    int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_GetRendererOutputSize(renderer_, &targetWidth_, &height);
     return height;
 }
 

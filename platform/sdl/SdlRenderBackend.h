@@ -50,17 +50,20 @@ class SdlRenderBackend final : public engine::RenderBackend {
     SDL_Texture* Bind(const std::shared_ptr<const engine::TextureSource>& source);
     SDL_Texture* UploadTexture(const engine::Texture& texture);
     SDL_Texture* TargetTexture(const engine::RenderTexture& target);
-    // Makes target (null: the screen) current; returns its height in pixels for flipping y.
+    // Makes target (null: the screen) current; returns its height in pixels for flipping y
+    // and keeps its width in targetWidth_.
     int UseTarget(engine::RenderTexture* target);
     void DrawQuad(const engine::DrawQuad& quad, int targetHeight);
     // Draws a textured quad that is a (possibly turned) rectangle with a rectangular UV
-    // region as one copy; false when the quad has another shape.
+    // region as one copy of the part that reaches the target; false when the quad has
+    // another shape.
     bool CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture, int targetHeight);
     engine::Result<engine::Image> ReadTarget(engine::RenderTexture* source, const SDL_Rect& rect);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     std::function<void()> beforePresent_;
+    int targetWidth_ = 0;
 };
 
 }  // namespace platform

@@ -25,7 +25,7 @@ Result<Image> DecodeByFormat(ImageFormat format, std::span<const std::uint8_t> b
                              const DecodeLimits& limits, int maxLongestSide) {
     switch (format) {
         case ImageFormat::Png:
-            return DecodePng(bytes, limits);
+            return DecodePng(bytes, limits, maxLongestSide);
         case ImageFormat::Jpeg:
             return DecodeJpeg(bytes, limits, maxLongestSide);
         case ImageFormat::Unknown:

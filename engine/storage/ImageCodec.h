@@ -20,7 +20,8 @@ struct DecodeLimits {
 };
 
 struct DecodeOptions {
-    // When above zero, the result's longest side is at most this (JPEG decodes scale in the DCT).
+    // When above zero, the result's longest side is at most this (JPEG decodes scale in the
+    // DCT, PNG decodes shrink row by row instead of holding the whole picture).
     int maxLongestSide = 0;
     // Turns a camera JPEG upright by its EXIF orientation.
     bool applyExifOrientation = false;

@@ -19,7 +19,7 @@ int BlockStart(int i, int side, int count) {
 }  // namespace
 
 RowShrinker::RowShrinker(int sourceWidth, int sourceHeight, int maxLongestSide)
-    : sourceWidth_(sourceWidth), sourceHeight_(sourceHeight) {
+    : sourceHeight_(sourceHeight) {
     const int longest = std::max(sourceWidth, sourceHeight);
     const bool shrink = maxLongestSide > 0 && longest > maxLongestSide;
     out_ = Image::Blank(shrink ? Scaled(sourceWidth, longest, maxLongestSide) : sourceWidth,

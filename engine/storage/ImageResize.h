@@ -27,7 +27,6 @@ class RowShrinker {
   private:
     void FinishRow();
 
-    int sourceWidth_;
     int sourceHeight_;
     Image out_;
     std::vector<int> columnStarts_;  // out_.width + 1 edges of the source column blocks

@@ -1,6 +1,7 @@
 #include "app/screens/RecentPhotos.h"
 
 #include "app/shell/TextureStore.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "platform/gallery/GalleryBridge.h"
@@ -46,7 +47,11 @@ std::vector<std::string> RecentPhotos::Newest(std::string_view list, std::size_t
 }
 
 std::shared_ptr<engine::Texture> RecentPhotos::Load(const std::string& entry) {
-    return LoadAt(entry, platform::GalleryLimits{}.maxLongestSide);
+    // The limits of a gallery pick, as the bridge is configured.
+    engine::Engine* engine = engine::Engine::Current();
+    return LoadAt(entry, engine
+                             ? engine->GetService<platform::GalleryBridge>().limits().maxLongestSide
+                             : platform::GalleryLimits{}.maxLongestSide);
 }
 
 std::shared_ptr<engine::Texture> RecentPhotos::LoadThumbnail(const std::string& entry) {

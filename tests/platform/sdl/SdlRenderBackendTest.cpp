@@ -243,6 +243,8 @@ TEST_F(SdlRenderBackendTest, HugeQuadsDrawOnlyTheirPartOnTheTarget) {
         {"turned a little", 30, 35, 10, 60, 60'000, false},
         {"mirrored", 0, 10, -2'345'678, 60, 6'000'000, true},
         {"off the target", 0, 5000, 10, 4000, 6'000'000, false},
+        // Zoomed until one texel is far larger than the target: whole texels are too much.
+        {"turned and zoomed far in", 30, 1'000'020, 10, 4'000'000, 600'000'000, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -71,7 +71,7 @@ bool LandingController::MakeRecentThumbs() {
     const std::string list = Prefs(*engine()).GetString(MainModel::Instance().savedImagesKey);
     bool made = false;
     for (const std::string& path : RecentPhotos::Newest(list)) {
-        if (std::shared_ptr<engine::Texture> photo = RecentPhotos::Load(path)) {
+        if (std::shared_ptr<engine::Texture> photo = RecentPhotos::LoadThumbnail(path)) {
             MakeThumb(path, photo);
             made = true;
         }

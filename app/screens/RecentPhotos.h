@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/shell/RecentsList.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture.h"
 
@@ -14,15 +15,21 @@ namespace app {
 // The recent photos the landing screen offers, read from the recents list.
 class RecentPhotos {
   public:
-    static constexpr std::size_t kShown = 3;
+    static constexpr std::size_t kShown = RecentsList::kKept;
     static constexpr engine::Vector2 kLandscapeThumb{320.0f, 240.0f};
     static constexpr engine::Vector2 kPortraitThumb{240.0f, 320.0f};
+    // Thumbnails decode to this longest side: twice the thumbnail's, so a centre crop of
+    // a wide photo stays sharp.
+    static constexpr int kThumbDecodeSide = 640;
 
-    // The first `count` non-empty comma-separated paths of the list, in list order.
+    // The first `count` entries of the list, in list order.
     static std::vector<std::string> Newest(std::string_view list, std::size_t count = kShown);
-    // The photo at path, decoded by content; null when the file is missing. A photo stored
-    // under path as a preference key stands in only for a file that does not decode.
-    static std::shared_ptr<engine::Texture> Load(const std::string& path);
+    // The photo an entry names, decoded by content within the limits of a gallery pick; null
+    // when the file is missing or is not a regular file (logged). A photo stored under the
+    // entry as a preference key stands in only for a file that does not decode.
+    static std::shared_ptr<engine::Texture> Load(const std::string& entry);
+    // The same at thumbnail size (kThumbDecodeSide).
+    static std::shared_ptr<engine::Texture> LoadThumbnail(const std::string& entry);
     // Wider than tall: landscape; square photos take the portrait size.
     static engine::Vector2 ThumbSize(const engine::Texture& photo);
 };

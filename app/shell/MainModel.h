@@ -42,7 +42,8 @@ class MainModel : public Singleton<MainModel> {
     const std::shared_ptr<engine::Texture>& ActivePhoto() const { return _activePhoto; }
     void SetActivePhoto(std::shared_ptr<engine::Texture> photo) { _activePhoto = std::move(photo); }
 
-    // Keeps the three newest photo files of this run and deletes the older ones.
+    // Deletes the photo files of the photo folder that no recents entry names, from this run
+    // or any earlier one, and keeps the names of this run's newest three.
     void DeleteUnusedImage();
 
     // "<persistent data folder>/tiles/images".

@@ -1,6 +1,7 @@
 #include "app/shell/TextureStore.h"
 
 #include "app/shell/MainModel.h"
+#include "app/shell/RecentsList.h"
 #include "app/shell/WallClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,31 +17,37 @@ engine::PreferenceStore& Prefs() {
     return engine::Engine::Current()->GetService<engine::Preferences>().store();
 }
 
+// A stored photo is a few megabytes of PNG; far more is not one of ours.
+constexpr std::uintmax_t kMaxStoredPhotoBytes = 256u * 1024 * 1024;
+
 }  // namespace
 
-std::string TextureStore::PhotoPath(const std::string& name) {
-    return engine::DataPaths::Instance().PersistentDataPath().string() + "/tiles/images/" + name;
+std::filesystem::path TextureStore::PhotoPath(const std::string& name) {
+    return MainModel::PhotoFolder() / name;
 }
 
 engine::Status TextureStore::WriteTextureToPrefs(const engine::Texture& tex) {
     MainModel& model = MainModel::Instance();
     const std::string name = CurrentWallClock().LocalTickFileName();
-    const std::string path = PhotoPath(name);
 
     auto png = tex.EncodeToPNG();
     if (!png) {
         engine::Log::Error("Photo couldn't be encoded: " + png.ErrorMessage());
         return engine::Error{png.ErrorMessage()};
     }
-    if (engine::Status written = engine::Files::WriteAtomically(path, png.Value()); !written) {
+    if (engine::Status written = engine::Files::WriteAtomically(PhotoPath(name), png.Value());
+        !written) {
         engine::Log::Error("Photo couldn't be stored: " + written.ErrorMessage());
         return written;
     }
     // Named only once the file exists: a name without a file would make the pruning delete
-    // one of the three newest photos that the recents list still offers.
+    // one of the photos that the recents list still offers.
     model.filenames.push_back(name);
     engine::PreferenceStore& prefs = Prefs();
-    prefs.SetString(model.savedImagesKey, path + "," + prefs.GetString(model.savedImagesKey));
+    const auto entries = RecentsList::WithNewest(
+        RecentsList::EntryFor(name), RecentsList::Parse(prefs.GetString(model.savedImagesKey)),
+        engine::DataPaths::Instance().PersistentDataPath());
+    prefs.SetString(model.savedImagesKey, RecentsList::Format(entries));
     return engine::Engine::Current()->GetService<engine::Preferences>().Save();
 }
 
@@ -48,7 +55,7 @@ std::shared_ptr<engine::Texture> TextureStore::ReadTextureFromPrefs(std::string_
     const std::string path = Prefs().GetString(tag);
     if (path.empty())
         return nullptr;
-    auto bytes = engine::Files::ReadBytes(path);
+    auto bytes = engine::Files::ReadBytes(path, kMaxStoredPhotoBytes);
     if (!bytes)
         return nullptr;
     auto texture = engine::Texture::Decode(bytes.Value());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,11 +11,13 @@
 namespace app {
 
 // The photos picked from the gallery: each is written as a PNG file (under a ".jpg" name)
-// into the photo folder, and its path goes to the front of the recents list.
+// into the photo folder, and its entry goes to the front of the recents list (RecentsList),
+// which keeps the photos the landing screen offers and drops those whose files are gone.
 class TextureStore {
   public:
-    // Stores tex as a new photo file, names it among this run's photos and puts its path
-    // first in the recents list. A failed encode or write is logged and changes neither list.
+    // Stores tex as a new photo file, names it among this run's photos and puts its entry
+    // first in the recents list. A failed encode or write is logged, changes neither list
+    // and leaves no temporary file.
     static engine::Status WriteTextureToPrefs(const engine::Texture& tex);
     // The picture at the path stored under the preference key tag; null when the key has no
     // value or the data does not decode.
@@ -24,8 +27,8 @@ class TextureStore {
     // recents list has been emptied and names none of them. Failures are logged.
     static void DeletePhotoFiles();
 
-    // "<persistent data folder>/tiles/images/<name>", as the recents list writes it.
-    static std::string PhotoPath(const std::string& name);
+    // "<persistent data folder>/tiles/images/<name>".
+    static std::filesystem::path PhotoPath(const std::string& name);
 };
 
 }  // namespace app

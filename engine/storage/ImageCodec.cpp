@@ -25,7 +25,7 @@ Result<Image> DecodeByFormat(ImageFormat format, std::span<const std::uint8_t> b
                              const DecodeLimits& limits, int maxLongestSide) {
     switch (format) {
         case ImageFormat::Png:
-            return DecodePng(bytes, limits);
+            return DecodePng(bytes, limits, maxLongestSide);
         case ImageFormat::Jpeg:
             return DecodeJpeg(bytes, limits, maxLongestSide);
         case ImageFormat::Unknown:
@@ -34,18 +34,27 @@ Result<Image> DecodeByFormat(ImageFormat format, std::span<const std::uint8_t> b
     return Error{"not a PNG or JPEG image"};
 }
 
-}  // namespace
-
-Status CheckDecodeLimits(std::int64_t width, std::int64_t height, const DecodeLimits& limits) {
+Status CheckSize(std::int64_t width, std::int64_t height, std::int64_t maxSide,
+                 std::int64_t maxPixels, std::string_view which) {
     if (width <= 0 || height <= 0) {
         return Error{"image has no pixels (" + std::to_string(width) + " × " +
                      std::to_string(height) + ")"};
     }
-    if (width > limits.maxSide || height > limits.maxSide || width * height > limits.maxPixels) {
+    if (width > maxSide || height > maxSide || width * height > maxPixels) {
         return Error{"image of " + std::to_string(width) + " × " + std::to_string(height) +
-                     " pixels is beyond the decode limits"};
+                     " pixels is beyond the " + std::string(which)};
     }
     return Status::Success();
+}
+
+}  // namespace
+
+Status CheckDecodeLimits(std::int64_t width, std::int64_t height, const DecodeLimits& limits) {
+    return CheckSize(width, height, limits.maxSide, limits.maxPixels, "decode limits");
+}
+
+Status CheckSourceLimits(std::int64_t width, std::int64_t height, const DecodeLimits& limits) {
+    return CheckSize(width, height, limits.maxSourceSide, limits.maxSourcePixels, "source limits");
 }
 
 ImageFormat SniffImageFormat(std::span<const std::uint8_t> bytes) {

@@ -10,13 +10,18 @@
 namespace engine {
 
 // Refuses images whose header promises more than this, before any pixel memory is taken.
+// maxSide and maxPixels bound the decoded picture. A JPEG scaled down while it decodes may
+// come from a larger source, up to the source caps (a 108-megapixel phone photo fits).
 struct DecodeLimits {
     int maxSide = 16384;
     std::int64_t maxPixels = 64LL * 1024 * 1024;
+    int maxSourceSide = 32768;
+    std::int64_t maxSourcePixels = 256LL * 1024 * 1024;
 };
 
 struct DecodeOptions {
-    // When above zero, the result's longest side is at most this (JPEG decodes scale in the DCT).
+    // When above zero, the result's longest side is at most this (JPEG decodes scale in the
+    // DCT, PNG decodes shrink row by row instead of holding the whole picture).
     int maxLongestSide = 0;
     // Turns a camera JPEG upright by its EXIF orientation.
     bool applyExifOrientation = false;
@@ -24,8 +29,10 @@ struct DecodeOptions {
 
 enum class ImageFormat { Unknown, Png, Jpeg };
 
-// An error when a width × height image breaks the limits (or is not positive).
+// An error when a decoded width × height picture breaks the limits (or is not positive).
 Status CheckDecodeLimits(std::int64_t width, std::int64_t height, const DecodeLimits& limits);
+// The same for the size a file's header gives, against the source caps.
+Status CheckSourceLimits(std::int64_t width, std::int64_t height, const DecodeLimits& limits);
 
 // The format by the leading bytes; file names play no part.
 ImageFormat SniffImageFormat(std::span<const std::uint8_t> bytes);

@@ -6,8 +6,10 @@
 namespace engine {
 namespace {
 
-// Real progressive files have about ten scans; thousands of tiny scans make a CPU bomb.
-constexpr int kMaxScans = 1000;
+// Real progressive files have about ten scans, and every scan walks the whole picture, so a
+// file of many tiny scans is a CPU bomb (a thousand took half a minute). TurboJPEG's own
+// scan limit works the same way, through the progress monitor.
+constexpr int kMaxScans = 100;
 
 // Owns one libjpeg decompression. The steps that call into libjpeg catch its errors with setjmp
 // and so keep no locals that need destructors; memory is taken between the steps.
@@ -92,12 +94,15 @@ bool JpegDecompression::ReadPixels(std::uint8_t* rgba) {
     }
     jpeg_start_decompress(&info_);
     const std::size_t rowBytes = static_cast<std::size_t>(info_.output_width) * 4;
-    while (info_.output_scanline < info_.output_height) {
+    // Once the data has run out the rest would only be grey padding: stop there.
+    while (info_.output_scanline < info_.output_height && !errors_.truncated) {
         JSAMPROW row = rgba + static_cast<std::size_t>(info_.output_scanline) * rowBytes;
         if (jpeg_read_scanlines(&info_, &row, 1) != 1) {
             errors_.truncated = true;  // a suspending source is out of data
-            return true;
         }
+    }
+    if (errors_.truncated) {
+        return true;
     }
     jpeg_finish_decompress(&info_);
     return true;
@@ -124,11 +129,16 @@ Result<Image> DecodeJpeg(std::span<const std::uint8_t> bytes, const DecodeLimits
     if (!jpeg.ReadHeader()) {
         return Error{jpeg.ErrorMessage()};
     }
-    if (Status fits = CheckDecodeLimits(jpeg.SourceWidth(), jpeg.SourceHeight(), limits); !fits) {
+    // The DCT scaling shrinks a large camera photo on the way, so the decode limits apply to
+    // what comes out; the source has a cap of its own.
+    if (Status fits = CheckSourceLimits(jpeg.SourceWidth(), jpeg.SourceHeight(), limits); !fits) {
         return Error{fits.ErrorMessage()};
     }
     if (!jpeg.ChooseOutput(maxLongestSide)) {
         return Error{jpeg.ErrorMessage()};
+    }
+    if (Status fits = CheckDecodeLimits(jpeg.OutputWidth(), jpeg.OutputHeight(), limits); !fits) {
+        return Error{fits.ErrorMessage()};
     }
     Image image = Image::Blank(jpeg.OutputWidth(), jpeg.OutputHeight());
     if (!jpeg.ReadPixels(image.pixels.data())) {

@@ -17,10 +17,12 @@ JpegErrorManager& ManagerOf(j_common_ptr common) {
     std::longjmp(manager.jump, 1);
 }
 
-// Warnings (level −1) about corrupt data are tolerated, except running out of data: libjpeg
-// would pad the picture with grey and call it a success.
+// Warnings (level −1) about corrupt data are tolerated, except running out of data, at the end
+// of the file or of a scan's data: libjpeg would pad the picture with grey and call it a
+// success.
 void NoteMessage(j_common_ptr common, int level) {
-    if (level == -1 && common->err->msg_code == JWRN_JPEG_EOF) {
+    const int code = common->err->msg_code;
+    if (level == -1 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) {
         ManagerOf(common).truncated = true;
     }
 }

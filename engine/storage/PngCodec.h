@@ -10,8 +10,10 @@
 
 namespace engine {
 
-// The PNG halves of DecodeImage and EncodePng.
-Result<Image> DecodePng(std::span<const std::uint8_t> bytes, const DecodeLimits& limits);
+// The PNG halves of DecodeImage and EncodePng. With maxLongestSide above zero the picture is
+// shrunk to it (ShrinkToFit) while it decodes.
+Result<Image> DecodePng(std::span<const std::uint8_t> bytes, const DecodeLimits& limits,
+                        int maxLongestSide);
 Result<std::vector<std::uint8_t>> EncodePngFast(const Image& image);
 
 }  // namespace engine

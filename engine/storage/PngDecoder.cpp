@@ -1,8 +1,10 @@
 #include <spng.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "engine/storage/ImageResize.h"
 #include "engine/storage/PngCodec.h"
 
 namespace engine {
@@ -21,9 +23,33 @@ Error PngError(const char* step, int code) {
     return Error{std::string("PNG ") + step + ": " + spng_strerror(code)};
 }
 
+// Decodes row by row into a shrinker, so a large PNG wanted small never takes its full size
+// in memory.
+Result<Image> DecodeShrunk(spng_ctx* png, const spng_ihdr& header, int maxLongestSide) {
+    if (int code = spng_decode_image(png, nullptr, 0, SPNG_FMT_RGBA8,
+                                     SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE)) {
+        return PngError("data", code);
+    }
+    RowShrinker shrinker(static_cast<int>(header.width), static_cast<int>(header.height),
+                         maxLongestSide);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(header.width) * 4);
+    while (shrinker.WantsRows()) {
+        const int code = spng_decode_row(png, row.data(), row.size());
+        if (code != 0 && code != SPNG_EOI) {
+            return PngError("data", code);
+        }
+        shrinker.AddRow(row.data());
+        if (code == SPNG_EOI && shrinker.WantsRows()) {
+            return Error{"PNG data: the rows end before the image does"};
+        }
+    }
+    return shrinker.Take();
+}
+
 }  // namespace
 
-Result<Image> DecodePng(std::span<const std::uint8_t> bytes, const DecodeLimits& limits) {
+Result<Image> DecodePng(std::span<const std::uint8_t> bytes, const DecodeLimits& limits,
+                        int maxLongestSide) {
     SpngContext context(spng_ctx_new(0));
     if (!context) {
         return Error{"PNG decoder could not be created"};
@@ -43,6 +69,11 @@ Result<Image> DecodePng(std::span<const std::uint8_t> bytes, const DecodeLimits&
     }
     if (Status fits = CheckDecodeLimits(header.width, header.height, limits); !fits) {
         return Error{fits.ErrorMessage()};
+    }
+    // Interlaced rows arrive pass by pass, not top-down; those decode whole and shrink after.
+    const auto longest = static_cast<int>(std::max(header.width, header.height));
+    if (maxLongestSide > 0 && longest > maxLongestSide && header.interlace_method == 0) {
+        return DecodeShrunk(png, header, maxLongestSide);
     }
     std::size_t size = 0;
     if (int code = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &size)) {

@@ -13,9 +13,41 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using ValueMap = std::map<std::string, std::variant<std::string, std::int32_t>, std::less<>>;
+using PreferenceValue = std::variant<std::string, std::int32_t>;
+using ValueMap = std::map<std::string, PreferenceValue, std::less<>>;
 
-// The file's entries, or nothing when it is not an object of strings and 32-bit integers.
+const char* KindOfJson(const nlohmann::json& value) {
+    if (value.is_number_float()) {
+        return "a fraction";
+    }
+    if (value.is_number()) {
+        return "an integer beyond 32 bits";
+    }
+    return value.type_name();
+}
+
+// A string or an integer that fits 32 bits, or nothing.
+std::optional<PreferenceValue> ReadValue(const nlohmann::json& value) {
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return std::in_range<std::int32_t>(number)
+                   ? std::optional<PreferenceValue>(static_cast<std::int32_t>(number))
+                   : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return std::in_range<std::int32_t>(number)
+                   ? std::optional<PreferenceValue>(static_cast<std::int32_t>(number))
+                   : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The file's entries, or nothing when it is not a JSON object. A value that is neither a
+// string nor a 32-bit integer costs only its own key, with a warning naming it.
 std::optional<ValueMap> ParseEntries(const std::string& text) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
@@ -23,19 +55,37 @@ std::optional<ValueMap> ParseEntries(const std::string& text) {
     }
     ValueMap values;
     for (const auto& [key, value] : json.items()) {
-        if (value.is_string()) {
-            values.emplace(key, value.get<std::string>());
-        } else if (value.is_number_integer() && !value.is_number_unsigned() &&
-                   std::in_range<std::int32_t>(value.get<std::int64_t>())) {
-            values.emplace(key, static_cast<std::int32_t>(value.get<std::int64_t>()));
-        } else if (value.is_number_unsigned() &&
-                   std::in_range<std::int32_t>(value.get<std::uint64_t>())) {
-            values.emplace(key, static_cast<std::int32_t>(value.get<std::uint64_t>()));
+        if (std::optional<PreferenceValue> read = ReadValue(value)) {
+            values.emplace(key, std::move(*read));
         } else {
-            return std::nullopt;
+            Log::Warning("Preference \"" + key + "\" holds " + KindOfJson(value) +
+                         ", not a string or an integer; it is dropped");
         }
     }
     return values;
+}
+
+// True when text is well-formed UTF-8, which JSON needs.
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
 }
 
 // A name beside the file that no earlier damaged copy holds.
@@ -92,10 +142,18 @@ PreferenceStore PreferenceStore::Open(fs::path file, AtomicWriter writer) {
 }
 
 void PreferenceStore::Load() {
+    // Only a save that was killed before its rename leaves this behind.
+    (void)Files::Delete(Files::TemporaryFor(file_));
     if (!Files::Exists(file_)) {
         return;
     }
-    Result<std::string> text = Files::ReadText(file_);
+    // A file far beyond anything the app writes is damage, not preferences to load.
+    std::error_code error;
+    if (fs::is_regular_file(file_, error) && fs::file_size(file_, error) > kMaxFileBytes) {
+        MoveAside(file_);
+        return;
+    }
+    Result<std::string> text = Files::ReadText(file_, kMaxFileBytes);
     if (!text) {
         Log::Warning("Preferences could not be read: " + text.ErrorMessage());
         return;
@@ -163,10 +221,17 @@ void PreferenceStore::DeleteAll() {
 
 std::string PreferenceStore::Serialise() const {
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;
+        std::visit([&json, &key](const auto& v) { json[key] = v; }, entry.second);
+        const auto* text = std::get_if<std::string>(&entry.second);
+        if (!IsUtf8(key) || (text && !IsUtf8(*text))) {
+            Log::Warning("Preference \"" + key +
+                         "\" is not UTF-8 text; its stray bytes are saved as U+FFFD");
+        }
     }
-    return json.dump(2) + "\n";
+    // JSON holds only Unicode; replacing stray bytes keeps a save from ever failing on them.
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 Status PreferenceStore::Save() {

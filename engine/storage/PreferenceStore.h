@@ -25,9 +25,14 @@ class PreferenceStore {
     using AtomicWriter =
         std::function<Status(const std::filesystem::path&, std::span<const std::uint8_t>)>;
 
-    // Loads the file when it is there. A file that is not a JSON object of strings and
-    // integers is renamed aside ("<file>.damaged-<UTC time>"), logged as a warning, and the
-    // store starts empty.
+    // Past this size the file is taken as damaged.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
+    // Loads the file when it is there. A file that is not a JSON object, or is larger than
+    // kMaxFileBytes, is renamed aside ("<file>.damaged-<UTC time>"), logged as a warning, and
+    // the store starts empty. A value that is neither a string nor a 32-bit integer is
+    // dropped with a warning naming its key; the other keys load. A temporary file that a
+    // killed save left beside the file is removed.
     static PreferenceStore Open(std::filesystem::path file);
     static PreferenceStore Open(std::filesystem::path file, AtomicWriter writer);
 

@@ -35,11 +35,14 @@ const std::map<std::string, CommandShape, std::less<>>& Commands() {
     return commands;
 }
 
+// The blanks that Words splits at, so a line Trim keeps always has a first word.
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+
 std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r");
+    const auto first = s.find_first_not_of(kBlanks);
     if (first == std::string_view::npos)
         return {};
-    const auto last = s.find_last_not_of(" \t\r");
+    const auto last = s.find_last_not_of(kBlanks);
     return s.substr(first, last - first + 1);
 }
 

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "platform/sdl/TargetClip.h"
 
 namespace platform {
 namespace {
@@ -71,15 +73,19 @@ void SdlRenderBackend::Draw(const engine::DrawList& list, engine::RenderTexture*
     SDL_SetRenderTarget(renderer_, nullptr);
 }
 
-void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) {
+void SdlRenderBackend::ApplyClip(const engine::DrawQuad& quad, int targetHeight) {
     if (quad.clip) {
-        if (quad.clip->Empty())
-            return;
         const SDL_Rect clip = FlipRect(*quad.clip, targetHeight);
         SDL_RenderSetClipRect(renderer_, &clip);
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
+}
+
+void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) {
+    if (quad.clip && quad.clip->Empty())
+        return;
+    ApplyClip(quad, targetHeight);
     SDL_Texture* texture = quad.texture ? Bind(quad.texture) : nullptr;
     if (quad.texture && !texture)
         return;
@@ -91,18 +97,10 @@ void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) 
 
     if (texture && CopyRectangle(quad, texture, targetHeight))
         return;
-    const SDL_Color color = ToSdl(quad.tint);
-    std::array<SDL_Vertex, 4> vertices{};
-    for (size_t i = 0; i < 4; ++i) {
-        vertices[i].position = {quad.corners[i].x,
-                                static_cast<float>(targetHeight) - quad.corners[i].y};
-        vertices[i].color = color;
-        // Texture rows are stored top-down, so v = 1 (the top) is SDL's row 0.
-        vertices[i].tex_coord = {quad.uvs[i].x, 1.0f - quad.uvs[i].y};
-    }
-    static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
-    if (SDL_RenderGeometry(renderer_, texture, vertices.data(), 4, kIndices.data(), 6) != 0)
-        engine::Log::Warning(std::string("render: drawing a quad failed: ") + SDL_GetError());
+    std::vector<ClipVertex> polygon;
+    for (size_t i = 0; i < 4; ++i)
+        polygon.push_back({quad.corners[i].x, quad.corners[i].y, quad.uvs[i].x, quad.uvs[i].y});
+    FillClipped(std::move(polygon), texture, quad.tint, targetHeight);
 }
 
 namespace {
@@ -154,8 +152,10 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
     if (w < 1e-3f || h < 1e-3f)
         return false;
     const engine::Vector2 far = quad.corners[0] + across + up;
+    // Floats of a quad millions of pixels long are coarse; the tolerance grows with it.
+    const float tolerance = 1e-2f + 1e-6f * (w + h);
     const bool rectangle = std::fabs(engine::Vector2::Dot(across, up)) < 1e-3f * w * h &&
-                           (far - quad.corners[2]).Magnitude() < 1e-2f &&
+                           (far - quad.corners[2]).Magnitude() < tolerance &&
                            across.x * up.y - across.y * up.x > 0.0f;
     if (!rectangle)
         return false;
@@ -166,10 +166,23 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
     if (!region)
         return false;
     const engine::Vector2 center = (quad.corners[0] + quad.corners[2]) * 0.5f;
+    const auto part = VisiblePart({region->rect, center.x, center.y, w, h}, across / w, up / h,
+                                  region->flip, targetWidth_, targetHeight);
+    if (!part)
+        return true;  // nothing of it is on the target
     // Counter-clockwise in the engine's y-up space is clockwise-negative for SDL.
     const double angle = -std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
-    SDL_FRect dest{center.x - w * 0.5f, static_cast<float>(targetHeight) - center.y - h * 0.5f, w,
-                   h};
+    // The software renderer scales a copy that crosses the target's edge through a buffer of
+    // the copy's whole size. Zoomed in until whole source pixels are much larger than the
+    // target, the few that show are drawn as flat quads instead.
+    constexpr double kMostTargets = 4.0;
+    if (part->width * part->height > kMostTargets * targetWidth_ * targetHeight &&
+        DrawTexelsAsQuads(quad, {region->rect, center.x, center.y, w, h}, *part, region->flip,
+                          targetHeight))
+        return true;
+    SDL_FRect dest{static_cast<float>(part->centerX - part->width * 0.5),
+                   static_cast<float>(targetHeight - part->centerY - part->height * 0.5),
+                   static_cast<float>(part->width), static_cast<float>(part->height)};
     if (std::fabs(angle) < 1e-3) {
         // Upright quads snap each edge to a pixel, so neighbours (the nine parts of a sliced
         // image) share their edges instead of leaving a gap between them.
@@ -180,13 +193,75 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
     const SDL_Color color = ToSdl(quad.tint);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    const int status = SDL_RenderCopyExF(renderer_, texture, &region->rect, &dest, angle, nullptr,
+    const int status = SDL_RenderCopyExF(renderer_, texture, &part->source, &dest, angle, nullptr,
                                          static_cast<SDL_RendererFlip>(region->flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     if (status != 0)
         engine::Log::Warning(std::string("render: copying a quad failed: ") + SDL_GetError());
     return true;
+}
+
+bool SdlRenderBackend::DrawTexelsAsQuads(const engine::DrawQuad& quad, const Copy& whole,
+                                         const Copy& part, int flip, int targetHeight) {
+    const auto* texture = dynamic_cast<const engine::Texture*>(quad.texture.get());
+    if (!texture)
+        return false;
+    const engine::Image& pixels = texture->image();
+    const engine::Vector2 across = (quad.corners[1] - quad.corners[0]).Normalized();
+    const engine::Vector2 up = (quad.corners[3] - quad.corners[0]).Normalized();
+    const double x0 = whole.centerX - (across.x * whole.width + up.x * whole.height) / 2;
+    const double y0 = whole.centerY - (across.y * whole.width + up.y * whole.height) / 2;
+    auto at = [&](double s, double t) {
+        return ClipVertex{x0 + across.x * s + up.x * t, y0 + across.y * s + up.y * t, 0, 0};
+    };
+    // The part's left and top edges in the rectangle's own frame; rows count from the top.
+    const double left =
+        (part.centerX - x0) * across.x + (part.centerY - y0) * across.y - part.width / 2;
+    const double top = (part.centerX - x0) * up.x + (part.centerY - y0) * up.y + part.height / 2;
+    const double columnWidth = part.width / part.source.w;
+    const double rowHeight = part.height / part.source.h;
+    for (int row = 0; row < part.source.h; ++row) {
+        const int y = part.source.y + ((flip & SDL_FLIP_VERTICAL) ? part.source.h - 1 - row : row);
+        for (int column = 0; column < part.source.w; ++column) {
+            const int x = part.source.x +
+                          ((flip & SDL_FLIP_HORIZONTAL) ? part.source.w - 1 - column : column);
+            if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
+                continue;
+            const std::uint8_t* texel = pixels.Pixel(x, y);
+            const engine::Color color{
+                texel[0] / 255.0f * quad.tint.r, texel[1] / 255.0f * quad.tint.g,
+                texel[2] / 255.0f * quad.tint.b, texel[3] / 255.0f * quad.tint.a};
+            const double s0 = left + column * columnWidth, s1 = s0 + columnWidth;
+            const double t1 = top - row * rowHeight, t0 = t1 - rowHeight;
+            FillClipped({at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)}, nullptr, color,
+                        targetHeight);
+        }
+    }
+    return true;
+}
+
+void SdlRenderBackend::FillClipped(std::vector<ClipVertex> polygon, SDL_Texture* texture,
+                                   const engine::Color& tint, int targetHeight) {
+    // Clipped to the target first: the software renderer walks a triangle's whole box.
+    polygon = ClipToTarget(std::move(polygon), targetWidth_, targetHeight);
+    if (polygon.size() < 3)
+        return;
+    const SDL_Color color = ToSdl(tint);
+    std::vector<SDL_Vertex> vertices;
+    for (const ClipVertex& corner : polygon) {
+        // Texture rows are stored top-down, so v = 1 (the top) is SDL's row 0.
+        vertices.push_back(
+            {{static_cast<float>(corner.x), static_cast<float>(targetHeight - corner.y)},
+             color,
+             {static_cast<float>(corner.u), static_cast<float>(1.0 - corner.v)}});
+    }
+    std::vector<int> fan;
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
+        fan.insert(fan.end(), {0, i, i + 1});
+    if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           fan.data(), static_cast<int>(fan.size())) != 0)
+        engine::Log::Warning(std::string("render: drawing a quad failed: ") + SDL_GetError());
 }
 
 SDL_Texture* SdlRenderBackend::Bind(const std::shared_ptr<const engine::TextureSource>& source) {
@@ -265,12 +340,12 @@ int SdlRenderBackend::UseTarget(engine::RenderTexture* target) {
         SDL_Texture* texture = TargetTexture(*target);
         if (!texture || SDL_SetRenderTarget(renderer_, texture) != 0)
             return 0;
+        targetWidth_ = target->width();
         return target->height();
     }
     SDL_SetRenderTarget(renderer_, nullptr);
-    int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_GetRendererOutputSize(renderer_, &targetWidth_, &height);
     return height;
 }
 

@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/storage/Image.h"
+#include "platform/sdl/TargetClip.h"
 
 namespace platform {
 
@@ -50,19 +52,30 @@ class SdlRenderBackend final : public engine::RenderBackend {
     SDL_Texture* Bind(const std::shared_ptr<const engine::TextureSource>& source);
     SDL_Texture* UploadTexture(const engine::Texture& texture);
     SDL_Texture* TargetTexture(const engine::RenderTexture& target);
-    // Makes target (null: the screen) current; returns its height in pixels for flipping y.
+    // Makes target (null: the screen) current; returns its height in pixels for flipping y
+    // and keeps its width in targetWidth_.
     int UseTarget(engine::RenderTexture* target);
     void DrawQuad(const engine::DrawQuad& quad, int targetHeight);
+    void ApplyClip(const engine::DrawQuad& quad, int targetHeight);
     // Draws a textured quad that is a (possibly turned) rectangle with a rectangular UV
-    // region as one copy; false when the quad has another shape.
+    // region as one copy of the part that reaches the target; false when the quad has
+    // another shape.
     bool CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture, int targetHeight);
     // Reads rect of the target (null: the screen) into rows top-down, rowBytes apart.
     engine::Status ReadTarget(engine::RenderTexture* source, const SDL_Rect& rect,
                               std::uint8_t* topRow, std::size_t rowBytes);
+    // Draws each source pixel of a copy's visible part as a flat quad; false when the source
+    // keeps no pixels on the CPU (a render texture).
+    bool DrawTexelsAsQuads(const engine::DrawQuad& quad, const Copy& whole, const Copy& part,
+                           int flip, int targetHeight);
+    // Draws a convex polygon, textured or flat, cut to the target.
+    void FillClipped(std::vector<ClipVertex> polygon, SDL_Texture* texture,
+                     const engine::Color& tint, int targetHeight);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     std::function<void()> beforePresent_;
+    int targetWidth_ = 0;
 };
 
 }  // namespace platform

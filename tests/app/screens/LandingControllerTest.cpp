@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -94,6 +95,10 @@ TEST(LandingControllerTest, RecentPhotosAreTheFirstThreeReadablePathsOfTheList) 
         {"missing files take their place", "{gone},{a},{gone},{b},", {"a"}},
         {"only missing files", "{gone},{gone},", {}},
         {"not an image", "{text},{b},", {"b"}},
+        {"entries relative to the data folder", "{relative},{a},", {"relative", "a"}},
+        // Neither opened nor waited for: a folder's "size" crashed the screen, a pipe hung it.
+        {"a folder and a pipe", "{folder},{pipe},{a},", {"a"}},
+        {"a device and a dangling link", "{device},{dangling},{b},", {"b"}},
     };
     for (const Case& c : cases) {
         LandingWorld world;
@@ -103,6 +108,15 @@ TEST(LandingControllerTest, RecentPhotosAreTheFirstThreeReadablePathsOfTheList) 
         paths["gone"] = (world.data.Path() / "earlier" / "deleted.jpg").string();
         paths["text"] = (world.data.Path() / "notes.jpg").string();
         ASSERT_TRUE(engine::Files::Write(paths["text"], std::string_view("not a picture")).Ok());
+        entry_test::WritePhoto(world.data.Path() / "tiles" / "images", "r.jpg", 64, 48);
+        paths["relative"] = "tiles/images/r.jpg";
+        paths["folder"] = (world.data.Path() / "folder.jpg").string();
+        std::filesystem::create_directories(paths["folder"]);
+        paths["pipe"] = (world.data.Path() / "pipe.jpg").string();
+        ASSERT_EQ(::mkfifo(paths["pipe"].c_str(), 0600), 0);
+        paths["device"] = "/dev/zero";
+        paths["dangling"] = (world.data.Path() / "dangling.jpg").string();
+        std::filesystem::create_symlink(paths["gone"], paths["dangling"]);
         if (c.list) {
             std::string list = *c.list;
             for (const auto& [token, path] : paths) {
@@ -127,15 +141,19 @@ TEST(LandingControllerTest, RecentPhotosAreTheFirstThreeReadablePathsOfTheList) 
     }
 }
 
+// Thumbnails decode at most twice their size, whatever the stored photo's size.
 TEST(LandingControllerTest, ThumbnailsAreLandscapeOnlyForPhotosWiderThanTall) {
     struct Case {
         int width, height;
         engine::Vector2 size;
+        int decodedWidth, decodedHeight;
     };
     const Case cases[] = {
-        {640, 480, {320, 240}},  {480, 640, {240, 320}},  {500, 500, {240, 320}},
-        {501, 500, {320, 240}},  {1280, 720, {320, 240}}, {300, 200, {320, 240}},
-        {720, 1560, {240, 320}}, {600, 700, {240, 320}},
+        {640, 480, {320, 240}, 640, 480},   {480, 640, {240, 320}, 480, 640},
+        {500, 500, {240, 320}, 500, 500},   {501, 500, {320, 240}, 501, 500},
+        {1280, 720, {320, 240}, 640, 360},  {300, 200, {320, 240}, 300, 200},
+        {720, 1560, {240, 320}, 295, 640},  {600, 700, {240, 320}, 548, 640},
+        {4000, 3000, {320, 240}, 640, 480}, {1, 3000, {240, 320}, 1, 640},
     };
     for (const Case& c : cases) {
         LandingWorld world;
@@ -146,8 +164,8 @@ TEST(LandingControllerTest, ThumbnailsAreLandscapeOnlyForPhotosWiderThanTall) {
         ASSERT_EQ(thumbs.size(), 1u) << label;
         auto* image = thumbs[0]->GetComponent<engine::RawImage>();
         ASSERT_NE(image->texture, nullptr) << label;
-        EXPECT_EQ(image->texture->width(), c.width) << label;
-        EXPECT_EQ(image->texture->height(), c.height) << label;
+        EXPECT_EQ(image->texture->width(), c.decodedWidth) << label;
+        EXPECT_EQ(image->texture->height(), c.decodedHeight) << label;
         EXPECT_EQ(image->GetComponent<engine::RectTransform>()->sizeDelta(), c.size) << label;
         entry_test::ExpectPhotoFillsUnsquashed(*image, *image->texture, label);
     }
@@ -210,8 +228,8 @@ TEST(LandingControllerTest, APickedGalleryPhotoIsStoredAndOpensTheActivity) {
 
     const std::string list = world.prefs().GetString("SavedImages");
     ASSERT_EQ(MainModel::Instance().filenames.size(), 1u);
-    const std::string stored = TextureStore::PhotoPath(MainModel::Instance().filenames[0]);
-    EXPECT_EQ(list, stored + ",");
+    const std::string stored = TextureStore::PhotoPath(MainModel::Instance().filenames[0]).string();
+    EXPECT_EQ(list, "tiles/images/" + MainModel::Instance().filenames[0] + ",");
     EXPECT_TRUE(stored.ends_with(".jpg"));
     auto bytes = engine::Files::ReadBytes(stored);
     ASSERT_TRUE(bytes.Ok());
@@ -294,6 +312,18 @@ TEST(LandingControllerTest, ARecentPhotoOpensTheActivityWithAFreshCopy) {
     EXPECT_TRUE(world.ActivityLoaded());
     EXPECT_EQ(world.prefs().GetString("SavedImages"), list);
     EXPECT_EQ(world.StoredPhotoCount(), 0);
+}
+
+// A photo planted in the recents opens within the limits of a gallery pick.
+TEST(LandingControllerTest, ALargeRecentPhotoOpensAtMostAtThePickSize) {
+    LandingWorld world;
+    world.prefs().SetString("SavedImages", world.Photo("wide.jpg", 3000, 200) + ",");
+    world.Open();
+    world.Tap("recentThumb");
+    const auto& active = MainModel::Instance().ActivePhoto();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->width(), platform::GalleryLimits{}.maxLongestSide);
+    EXPECT_EQ(active->height(), 200 * platform::GalleryLimits{}.maxLongestSide / 3000);
 }
 
 TEST(LandingControllerTest, ARecentPhotoDeletedSinceTheScreenOpenedLeavesTheScreen) {

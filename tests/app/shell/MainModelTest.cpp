@@ -31,7 +31,7 @@ TEST(MainModelTest, SceneTableHasTheThreeModulesAndNoEntryForNone) {
     EXPECT_FALSE(names.contains(AppMode::NONE));
 }
 
-TEST(MainModelTest, CreationMakesThePhotoFolderAndKeepsWhatIsInIt) {
+TEST(MainModelTest, CreationMakesThePhotoFolderKeepsItsPhotosAndSweepsTemporaries) {
     for (bool folderExists : {false, true}) {
         SCOPED_TRACE(folderExists ? "existing folder" : "no folder");
         app_test::ShellWorld w;
@@ -39,10 +39,13 @@ TEST(MainModelTest, CreationMakesThePhotoFolderAndKeepsWhatIsInIt) {
         if (folderExists) {
             ASSERT_TRUE(engine::Files::CreateFolders(folder).Ok());
             ASSERT_TRUE(engine::Files::Write(folder / "1.jpg", std::string_view("png")).Ok());
+            // A write killed before its rename.
+            ASSERT_TRUE(engine::Files::Write(folder / "2.jpg.tmp", std::string_view("pn")).Ok());
         }
         MainModel::Instance();
         EXPECT_TRUE(std::filesystem::is_directory(folder));
         EXPECT_EQ(engine::Files::Exists(folder / "1.jpg"), folderExists);
+        EXPECT_FALSE(engine::Files::Exists(folder / "2.jpg.tmp"));
     }
 }
 

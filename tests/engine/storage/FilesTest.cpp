@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/storage/Files.h"
@@ -88,6 +90,73 @@ TEST(FilesTest, CrashBeforeRenameKeepsTheOldContent) {
     ASSERT_TRUE(Files::WriteAtomically(target, std::string_view("newer")));
     EXPECT_EQ(*Files::ReadText(target), "newer");
     EXPECT_FALSE(Files::Exists(*temporary));
+}
+
+// A recents entry or a picked file can name anything; only regular files are opened, so
+// nothing allocates a folder's "size" or waits for a pipe's writer.
+TEST(FilesTest, OnlyRegularFilesAreRead) {
+    TempFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "photo.jpg", std::string_view("data")));
+    ASSERT_TRUE(Files::CreateFolders(folder / "folder.jpg"));
+    ASSERT_EQ(::mkfifo((folder / "pipe.jpg").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder / "gone.jpg", folder / "dangling.jpg");
+    std::filesystem::create_symlink(folder / "photo.jpg", folder / "link.jpg");
+    struct Case {
+        std::filesystem::path path;
+        const char* reason;  // null when the file reads
+    };
+    const Case cases[] = {
+        {folder / "photo.jpg", nullptr},     {folder / "link.jpg", nullptr},
+        {folder / "folder.jpg", "a folder"}, {folder / "pipe.jpg", "a pipe"},
+        {"/dev/zero", "a device"},           {folder / "dangling.jpg", "No such file"},
+    };
+    for (const Case& c : cases) {
+        for (const bool capped : {false, true}) {
+            SCOPED_TRACE(c.path.string() + (capped ? " with a cap" : ""));
+            auto bytes = capped ? Files::ReadBytes(c.path, 1000) : Files::ReadBytes(c.path);
+            ASSERT_EQ(bytes.Ok(), c.reason == nullptr) << (bytes ? "" : bytes.ErrorMessage());
+            if (c.reason) {
+                EXPECT_NE(bytes.ErrorMessage().find(c.reason), std::string::npos)
+                    << bytes.ErrorMessage();
+                EXPECT_NE(bytes.ErrorMessage().find(c.path.filename().string()), std::string::npos);
+            } else {
+                EXPECT_EQ(bytes->size(), 4u);
+            }
+        }
+    }
+}
+
+// A full disk fails the write; what was there stays, and no half-written temporary is left.
+TEST(FilesTest, FullDiskFailsTheWriteAndKeepsTheOldContent) {
+    TempFolder folder;
+    const auto target = folder / "prefs.json";
+    ASSERT_TRUE(Files::WriteAtomically(target, std::string_view("old")));
+    const std::string big(5000, 'x');
+    {
+        Files::SimulatedFullDisk full(1000);
+        for (Status written :
+             {Files::WriteAtomically(target, big), Files::Write(folder / "plain", big)}) {
+            ASSERT_FALSE(written);
+            EXPECT_NE(written.ErrorMessage().find(std::strerror(ENOSPC)), std::string::npos)
+                << written.ErrorMessage();
+        }
+        EXPECT_EQ(*Files::ReadText(target), "old");
+        EXPECT_FALSE(Files::Exists(Files::TemporaryFor(target)));
+    }
+    ASSERT_TRUE(Files::WriteAtomically(target, big));
+    EXPECT_EQ(*Files::ReadText(target), big);
+}
+
+TEST(FilesTest, RemoveTemporariesTakesOnlyTemporaryFiles) {
+    TempFolder folder;
+    for (const char* name : {"1.jpg.tmp", "prefs.json.tmp", "1.jpg", "tmp", "notes.tmp.txt"}) {
+        ASSERT_TRUE(Files::Write(folder / name, std::string_view("x")));
+    }
+    EXPECT_EQ(Files::RemoveTemporaries(folder.Path()), 2);
+    for (const char* name : {"1.jpg", "tmp", "notes.tmp.txt"}) {
+        EXPECT_TRUE(Files::Exists(folder / name)) << name;
+    }
+    EXPECT_EQ(Files::RemoveTemporaries(folder / "absent"), 0);
 }
 
 TEST(FilesTest, DeleteToleratesMissingFiles) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/storage/ImageCodec.h"
+#include "engine/storage/ImageResize.h"
 #include "tests/engine/storage/TestImages.h"
 
 namespace engine {
@@ -133,6 +134,22 @@ TEST(ImageCodecTest, ShrunkPngAveragesItsColours) {
     EXPECT_EQ(decoded->Pixel(1, 0)[0], 150);
 }
 
+// A PNG wanted small is shrunk while it decodes; the result is the same as shrinking the
+// whole picture afterwards.
+TEST(ImageCodecTest, ShrinkingWhileDecodingMatchesShrinkingAfter) {
+    struct Case {
+        int width, height, side;
+    };
+    for (const Case& c : {Case{97, 61, 40}, Case{3, 500, 64}, Case{500, 3, 64}, Case{64, 64, 64},
+                          Case{65, 64, 64}, Case{1, 3000, 7}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const Image source = TestPattern(c.width, c.height);
+        Result<Image> decoded = DecodeImage(Png(source), {}, {.maxLongestSide = c.side});
+        ASSERT_TRUE(decoded) << decoded.ErrorMessage();
+        EXPECT_EQ(*decoded, ShrinkToFit(source, c.side));
+    }
+}
+
 TEST(ImageCodecTest, OversizedHeadersAreRefusedBeforeDecoding) {
     // With a generous side limit only the pixel count stops these; a decoder that allocated
     // first would try to take 14 GB.
@@ -188,10 +205,12 @@ TEST(ImageCodecTest, BrokenInputsAreErrors) {
         {"jpeg start then noise", withPrefix(jpeg, 3)},
     };
     for (const auto& [name, bytes] : cases) {
-        Result<Image> decoded = DecodeImage(bytes);
-        EXPECT_FALSE(decoded) << name;
-        if (!decoded) {
-            EXPECT_FALSE(decoded.ErrorMessage().empty()) << name;
+        for (const int side : {0, 8}) {
+            Result<Image> decoded = DecodeImage(bytes, {}, {.maxLongestSide = side});
+            EXPECT_FALSE(decoded) << name << " at " << side;
+            if (!decoded) {
+                EXPECT_FALSE(decoded.ErrorMessage().empty()) << name;
+            }
         }
     }
 }

@@ -1,14 +1,8 @@
 // Camera and print workflows also produce grey and CMYK JPEGs; they must decode to RGBA.
 #include <gtest/gtest.h>
 
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-// clang-format on
-
-#include <cstdlib>
-
 #include "engine/storage/ImageCodec.h"
+#include "tests/engine/storage/RawJpeg.h"
 
 namespace engine {
 namespace {
@@ -16,34 +10,17 @@ namespace {
 // A flat-coloured JPEG in the given colour space, straight from libjpeg.
 std::vector<std::uint8_t> FlatJpeg(J_COLOR_SPACE space, int components,
                                    std::vector<std::uint8_t> pixel, bool adobeMarker) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = 16;
-    info.image_height = 8;
-    info.input_components = components;
-    info.in_color_space = space;
-    jpeg_set_defaults(&info);
-    info.write_Adobe_marker = adobeMarker ? TRUE : FALSE;
-    jpeg_set_quality(&info, 100, TRUE);
-    jpeg_start_compress(&info, TRUE);
     std::vector<std::uint8_t> row;
     for (int x = 0; x < 16; ++x) {
         row.insert(row.end(), pixel.begin(), pixel.end());
     }
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::vector<std::uint8_t> bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+    return test::RawJpeg(
+        16, 8, components, space,
+        [adobeMarker](jpeg_compress_struct& info) {
+            info.write_Adobe_marker = adobeMarker ? TRUE : FALSE;
+            jpeg_set_quality(&info, 100, TRUE);
+        },
+        [&row](int) { return row; });
 }
 
 TEST(JpegColourSpaceTest, GreyAndCmykBecomeOpaqueRgba) {

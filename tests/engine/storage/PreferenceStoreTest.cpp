@@ -131,9 +131,6 @@ TEST_F(PreferenceStoreTest, DamagedFilesAreKeptAsideAndTheStoreStartsEmpty) {
         {"cut short", "{\"SavedImages\": \"/a.jpg,"},
         {"not an object", "[1, 2]"},
         {"binary", "\x89PNG\r\n"},
-        {"a float value", "{\"InstructionsViewed\": 1.5}"},
-        {"an integer beyond 32 bits", "{\"InstructionsViewed\": 4294967296}"},
-        {"a nested value", "{\"SavedImages\": [\"/a.jpg\"]}"},
     };
     for (const auto& [name, content] : cases) {
         ASSERT_TRUE(Files::CreateFolders(file_.parent_path()));
@@ -150,6 +147,85 @@ TEST_F(PreferenceStoreTest, DamagedFilesAreKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(Files::Exists(file_)) << name;
         fs::remove_all(file_.parent_path());
     }
+}
+
+// One odd value must not cost the recents list and everything else.
+TEST_F(PreferenceStoreTest, ValuesOfOtherTypesAreDroppedOneByOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a fraction", "1.5"},
+        {"an integer beyond 32 bits", "4294967296"},
+        {"an integer beyond 32 bits", "-2147483649"},
+        {"boolean", "true"},
+        {"null", "null"},
+        {"object", "{\"a\": 1}"},
+        {"array", "[\"/a.jpg\"]"},
+    };
+    for (const auto& [kind, value] : cases) {
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(Files::CreateFolders(file_.parent_path()));
+        const std::string text = std::string("{\"SavedImages\": \"a.jpg,\", \"Odd\": ") + value +
+                                 ", \"InstructionsViewed\": 1}";
+        ASSERT_TRUE(Files::Write(file_, std::string_view(text)));
+        LogCapture log;
+        const PreferenceStore store = PreferenceStore::Open(file_);
+        EXPECT_EQ(store.GetString("SavedImages"), "a.jpg,");
+        EXPECT_EQ(store.GetInt("InstructionsViewed"), 1);
+        EXPECT_FALSE(store.HasKey("Odd"));
+        EXPECT_EQ(log.Count(LogLevel::Warning, "\"Odd\""), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, kind));
+        EXPECT_TRUE(DamagedCopies().empty());
+        fs::remove_all(file_.parent_path());
+    }
+}
+
+TEST_F(PreferenceStoreTest, AFileBeyondTheCapIsKeptAsideUnread) {
+    ASSERT_TRUE(Files::CreateFolders(file_.parent_path()));
+    const std::string text =
+        "{\"SavedImages\": \"" + std::string(PreferenceStore::kMaxFileBytes, 'a') + "\"}";
+    ASSERT_TRUE(Files::Write(file_, std::string_view(text)));
+    LogCapture log;
+    const PreferenceStore store = PreferenceStore::Open(file_);
+    EXPECT_FALSE(store.HasKey("SavedImages"));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "damaged"), 1);
+    ASSERT_EQ(DamagedCopies().size(), 1u);
+    EXPECT_EQ(fs::file_size(DamagedCopies()[0]), text.size());
+}
+
+// A data folder or a value with bytes that are not UTF-8 must not make saving throw.
+TEST_F(PreferenceStoreTest, BytesThatAreNotUtf8SaveWithoutThrowing) {
+    PreferenceStore store = PreferenceStore::Open(file_);
+    store.SetString("SavedImages", "/data\xff\xfe/1.jpg,");
+    store.SetString("key\xc3", "cut \xe2\x82");
+    store.SetString("fine", "é €");
+    LogCapture log;
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "not UTF-8"), 2);
+    const PreferenceStore reopened = PreferenceStore::Open(file_);
+    EXPECT_EQ(reopened.GetString("SavedImages"), "/data\uFFFD\uFFFD/1.jpg,");
+    EXPECT_EQ(reopened.GetString("fine"), "é €");
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
+TEST_F(PreferenceStoreTest, AFullDiskFailsTheSaveAndKeepsTheFileBefore) {
+    PreferenceStore store = PreferenceStore::Open(file_);
+    store.SetString("SavedImages", "1.jpg,");
+    ASSERT_TRUE(store.Save());
+    store.SetString("SavedImages", std::string(5000, 'x'));
+    {
+        Files::SimulatedFullDisk full(100);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_TRUE(store.Dirty());
+    EXPECT_FALSE(Files::Exists(Files::TemporaryFor(file_)));
+    EXPECT_EQ(PreferenceStore::Open(file_).GetString("SavedImages"), "1.jpg,");
+}
+
+TEST_F(PreferenceStoreTest, OpeningRemovesAKilledSavesTemporary) {
+    ASSERT_TRUE(Files::CreateFolders(file_.parent_path()));
+    ASSERT_TRUE(Files::Write(file_, std::string_view("{\"a\": \"old\"}")));
+    ASSERT_TRUE(Files::Write(Files::TemporaryFor(file_), std::string_view("{\"a\": \"ne")));
+    EXPECT_EQ(PreferenceStore::Open(file_).GetString("a"), "old");
+    EXPECT_FALSE(Files::Exists(Files::TemporaryFor(file_)));
 }
 
 TEST_F(PreferenceStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {

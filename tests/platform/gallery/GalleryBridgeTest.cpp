@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <thread>
@@ -98,6 +99,14 @@ TEST_F(GalleryBridgeTest, UnreadablePicksGiveAnEmptyImageAndAnError) {
     std::vector<std::filesystem::path> paths = {gallery_ / "missing.jpg"};
     for (const auto& c : cases)
         paths.push_back(WriteFile(gallery_ / c.name, c.bytes));
+    // Neither opened nor waited for: a pipe blocked the worker for ever, a folder or a device
+    // was read without end.
+    std::filesystem::create_directory(gallery_ / "folder.jpg");
+    ASSERT_EQ(::mkfifo((gallery_ / "pipe.jpg").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", gallery_ / "zero.jpg");
+    std::filesystem::create_symlink(gallery_ / "gone.jpg", gallery_ / "dangling.jpg");
+    for (const char* odd : {"folder.jpg", "pipe.jpg", "zero.jpg", "dangling.jpg"})
+        paths.push_back(gallery_ / odd);
 
     for (const auto& path : paths) {
         picks_.clear();

@@ -107,7 +107,8 @@ TEST(ScriptTest, ReportsTheFirstBadLine) {
 }
 
 TEST(ScriptTest, EmptyTextIsAnEmptyScript) {
-    const auto script = ParseScript("# nothing\n\n");
+    // Form feeds and vertical tabs are blanks too (a fuzzer's line of them read past a list).
+    const auto script = ParseScript("# nothing\n\n\f\r\n \v\t\n");
     ASSERT_TRUE(script.Ok());
     EXPECT_TRUE(script->commands.empty());
 }

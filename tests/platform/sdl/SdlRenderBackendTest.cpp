@@ -245,5 +245,73 @@ TEST_F(SdlRenderBackendTest, ATurnedPictureHasSoftEdges) {
     EXPECT_GT(blended, 10);
 }
 
+// A 2 × 3000 photo sized to fill the screen's width comes out millions of pixels tall; the
+// software renderer copied such quads whole (gigabytes, a frozen screen). Only the part on
+// the target may be drawn, and it must show exactly the texels the whole quad shows there.
+TEST_F(SdlRenderBackendTest, HugeQuadsDrawOnlyTheirPartOnTheTarget) {
+    constexpr int kColumns = 2;
+    constexpr int kRows = 3000;
+    auto made = engine::Texture::Create(kColumns, kRows);
+    ASSERT_TRUE(made.Ok());
+    const auto texture = *made;
+    auto texel = [](int column, int row) {
+        return Color32{static_cast<std::uint8_t>(row & 255), static_cast<std::uint8_t>(row >> 8),
+                       static_cast<std::uint8_t>(column * 255), 255};
+    };
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column)
+            texture->SetPixel(column, row, texel(column, row));
+    }
+    texture->Apply();
+
+    struct Case {
+        const char* name;
+        double degrees;
+        double centerX, centerY, width, height;
+        bool mirrored;
+    };
+    const Case cases[] = {
+        {"upright", 0, 1000, 1'001'234, 4000, 6'000'000, false},
+        {"turned a quarter", 90, -1'500'321, 1000, 4000, 6'000'000, false},
+        {"turned a little", 30, 35, 10, 60, 60'000, false},
+        {"mirrored", 0, 10, -2'345'678, 60, 6'000'000, true},
+        {"off the target", 0, 5000, 10, 4000, 6'000'000, false},
+        // Zoomed until one texel is far larger than the target: whole texels are too much.
+        {"turned and zoomed far in", 30, 1'000'020, 10, 4'000'000, 600'000'000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double angle = c.degrees * 3.14159265358979323846 / 180.0;
+        const double ax = std::cos(angle), ay = std::sin(angle);
+        const double ux = -ay, uy = ax;
+        const double x0 = c.centerX - (ax * c.width + ux * c.height) / 2;
+        const double y0 = c.centerY - (ay * c.width + uy * c.height) / 2;
+        auto corner = [&](double s, double t) {
+            return engine::Vector2{static_cast<float>(x0 + ax * s + ux * t),
+                                   static_cast<float>(y0 + ay * s + uy * t)};
+        };
+        engine::DrawQuad quad;
+        quad.corners = {corner(0, 0), corner(c.width, 0), corner(c.width, c.height),
+                        corner(0, c.height)};
+        if (c.mirrored)
+            quad.uvs = {engine::Vector2{1, 0}, {0, 0}, {0, 1}, {1, 1}};
+        quad.texture = texture;
+        backend_->Draw(List({quad}), nullptr);
+
+        for (const auto& [x, y] : {std::pair{5, 5}, {20, 10}, {35, 15}}) {
+            const double px = x + 0.5 - x0, py = y + 0.5 - y0;
+            const double s = px * ax + py * ay, t = px * ux + py * uy;
+            Color32 expected = kBlack;
+            if (s >= 0 && s < c.width && t >= 0 && t < c.height) {
+                int column = static_cast<int>(s / c.width * kColumns);
+                if (c.mirrored)
+                    column = kColumns - 1 - column;
+                expected = texel(column, static_cast<int>(t / c.height * kRows));
+            }
+            EXPECT_EQ(Pixel(x, y), expected) << "at " << x << ", " << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,4 +1,3 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,36 +100,17 @@ TEST_F(GallerySaveTest, TwoSavesInARowGiveTwoFilesAndTwoNotices) {
     EXPECT_TRUE(failures_.empty());
 }
 
-// Opens the pipe's writing end once the worker waits at its reading end, and closes it: the
-// worker then reads an empty file and goes on with its queue.
-void ReleaseReaderOf(const fs::path& pipe) {
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0) {
-            ::close(fd);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ADD_FAILURE() << "the worker never opened " << pipe;
-}
-
-// A pick of a named pipe holds the worker until the test writes to it; a save asked for
-// meanwhile must already have returned, with nothing on disk, and must save the pixels the
-// texture had when it was asked for.
-TEST_F(GallerySaveTest, TheWorkerEncodesAndWritesACopyTakenWhenAsked) {
-    const fs::path pipe = gallery_ / "held.jpg";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    bridge_.PickFile(pipe);
+// A save takes its copy of the pixels when asked and reports only later, on the main thread:
+// what the texture shows afterwards is not what is saved. (Picks of named pipes, which once
+// held the worker for this test, are now refused before they are opened.)
+TEST_F(GallerySaveTest, TheWorkerSavesACopyTakenWhenAsked) {
     const auto texture = TextureOf(test::RedLeftBlueRight(64, 32));
     ASSERT_TRUE(bridge_.SaveImage(texture, "userImage5", "jpg").Ok());
-
-    const fs::path saved = gallery_ / "photoplay" / "userImage5.jpg";
-    EXPECT_FALSE(fs::exists(saved)) << "written on the calling thread";
+    EXPECT_TRUE(saves_.empty()) << "no notice from inside the call";
     texture->Fill({0, 255, 0, 255});
-    ReleaseReaderOf(pipe);
     Settle();
 
+    const fs::path saved = gallery_ / "photoplay" / "userImage5.jpg";
     ASSERT_EQ(saves_.size(), 1u);
     EXPECT_EQ(saves_[0].thread, mainThread_);
     auto bytes = engine::Files::ReadBytes(saved);

@@ -1,5 +1,7 @@
 #include "app/activity/ActivityController.h"
 
+#include <algorithm>
+
 #include "app/activity/SceneObjects.h"
 #include "app/audio/AudioController.h"
 #include "app/photo/PinchScaleImage.h"
@@ -101,11 +103,34 @@ void ActivityController::ShowActivePhoto() {
     }
 }
 
+namespace {
+
+// A photo far thinner than any camera takes (a strip of 1 x 3000 pixels) would be sized
+// thousands of screens long; it shows its middle at this shape at the most.
+constexpr float kMostElongated = 4.0f;
+
+}  // namespace
+
+float ActivityController::ShownRatio(const engine::Texture& photo, engine::RawImage& image) {
+    const float ratio = static_cast<float>(photo.height()) / static_cast<float>(photo.width());
+    const float shown = std::clamp(ratio, 1.0f / kMostElongated, kMostElongated);
+    if (shown < ratio) {
+        const float part = shown / ratio;
+        image.uvRect = {0.0f, (1.0f - part) * 0.5f, 1.0f, part};
+    } else if (shown > ratio) {
+        const float part = ratio / shown;
+        image.uvRect = {(1.0f - part) * 0.5f, 0.0f, part, 1.0f};
+    } else {
+        image.uvRect = {0.0f, 0.0f, 1.0f, 1.0f};
+    }
+    return shown;
+}
+
 void ActivityController::SizePhotoToScreen(const engine::Texture& photo) {
     const auto& screen = engine()->GetService<engine::Screen>();
     const float width = static_cast<float>(screen.width);
     const float height = static_cast<float>(screen.height);
-    const float ratio = static_cast<float>(photo.height()) / static_cast<float>(photo.width());
+    const float ratio = ShownRatio(photo, *userImage);
     const engine::Vector2 pixels = height >= width ? engine::Vector2{width, width * ratio}
                                                    : engine::Vector2{height / ratio, height};
     // The rule is in screen pixels; the rect is measured in units of its scaled canvas.

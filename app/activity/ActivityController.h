@@ -159,6 +159,8 @@ class ActivityController : public ModuleControllerBase, public StickerReceiver {
     void RecordPromptAreaPositions();
     void ShowActivePhoto();
     void SizePhotoToScreen(const engine::Texture& photo);
+    // The height-to-width shape the photo is shown at, with image set to show that part of it.
+    static float ShownRatio(const engine::Texture& photo, engine::RawImage& image);
     void initView();
     void InitPreview();
     // Sets the screen title and logs it as "title: <text>".

@@ -16,6 +16,7 @@ struct SizingCase {
     Vector2 photo;
     Vector2 screen;
     Vector2 expected;
+    engine::Rect shownPart{0, 0, 1, 1};  // of the photo, in texture coordinates
     friend std::ostream& operator<<(std::ostream& os, const SizingCase& s) {
         return os << s.photo.x << "x" << s.photo.y << " photo on " << s.screen.x << "x"
                   << s.screen.y;
@@ -33,6 +34,11 @@ TEST_P(PhotoSizing, KeepsProportionsAndFillsTheShorterSide) {
     ASSERT_TRUE(onScreen.has_value());
     EXPECT_NEAR(onScreen->width, s.expected.x, 0.5f);
     EXPECT_NEAR(onScreen->height, s.expected.y, 0.5f);
+    const engine::Rect& uv = c.userImage->uvRect;
+    EXPECT_NEAR(uv.x, s.shownPart.x, 1e-6f);
+    EXPECT_NEAR(uv.y, s.shownPart.y, 1e-6f);
+    EXPECT_NEAR(uv.width, s.shownPart.width, 1e-6f);
+    EXPECT_NEAR(uv.height, s.shownPart.height, 1e-6f);
     EXPECT_EQ(c.userImage->texture, app::MainModel::Instance().ActivePhoto());
     EXPECT_TRUE(c.userImage->raycastTarget);
     auto* zoom = c.imgObject->GetComponent<app::PinchScaleImage>();
@@ -44,14 +50,20 @@ TEST_P(PhotoSizing, KeepsProportionsAndFillsTheShorterSide) {
 
 // Screen pixels; the test canvas scales with the screen's width, so only the reference
 // width measures the rect in pixels.
-INSTANTIATE_TEST_SUITE_P(Screens, PhotoSizing,
-                         ::testing::Values(SizingCase{{4000, 3000}, {1080, 1920}, {1080, 810}},
-                                           SizingCase{{3000, 4000}, {1080, 1920}, {1080, 1440}},
-                                           SizingCase{{4000, 3000}, {1920, 1080}, {1440, 1080}},
-                                           SizingCase{{3000, 4000}, {1920, 1080}, {810, 1080}},
-                                           SizingCase{{4000, 3000}, {1200, 1200}, {1200, 900}},
-                                           SizingCase{{3000, 4000}, {1200, 1200}, {1200, 1600}},
-                                           SizingCase{{4000, 3000}, {720, 1280}, {720, 540}}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PhotoSizing,
+    ::testing::Values(
+        SizingCase{{4000, 3000}, {1080, 1920}, {1080, 810}},
+        SizingCase{{3000, 4000}, {1080, 1920}, {1080, 1440}},
+        SizingCase{{4000, 3000}, {1920, 1080}, {1440, 1080}},
+        SizingCase{{3000, 4000}, {1920, 1080}, {810, 1080}},
+        SizingCase{{4000, 3000}, {1200, 1200}, {1200, 900}},
+        SizingCase{{3000, 4000}, {1200, 1200}, {1200, 1600}},
+        SizingCase{{4000, 3000}, {720, 1280}, {720, 540}},
+        // Strips show their middle at 1:4 at the most.
+        SizingCase{{2, 3000}, {1080, 1920}, {1080, 4320}, {0.0f, 0.49866667f, 1.0f, 0.0026666667f}},
+        SizingCase{{3000, 2}, {1080, 1920}, {1080, 270}, {0.49866667f, 0.0f, 0.0026666667f, 1.0f}},
+        SizingCase{{1000, 4000}, {1080, 1920}, {1080, 4320}}));
 
 TEST(ActivitySetUp, WithoutAPhotoTheImageStaysEmptyAndCannotBeZoomed) {
     ActivityWorld w;

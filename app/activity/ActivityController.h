@@ -203,6 +203,8 @@ class ActivityController : public ModuleControllerBase, public StickerReceiver {
     void ShowLargePicture(engine::GameObject* original, engine::GameObject& copy);
 
     // Menu and leaving.
+    // Every progress dot shows circleOutline.
+    void ClearDots();
     void updateActivityMenu();
     void GoToClickedActivity();
     void EnterActivityOf(std::string_view buttonName);

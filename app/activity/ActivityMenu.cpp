@@ -37,13 +37,17 @@ void LoadLanding() {
 
 }  // namespace
 
-void ActivityController::updateActivityMenu() {
+void ActivityController::ClearDots() {
     if (engine::GameObject* dots = progressDotsContainer.Get()) {
         for (const auto& dot : dots->children()) {
             if (auto* image = dot->GetComponent<engine::UiImage>())
                 image->sprite = circleOutline;
         }
     }
+}
+
+void ActivityController::updateActivityMenu() {
+    ClearDots();
     for (engine::GameObject* button : engine()->FindObjectsWithTag("activityButton"))
         button->transform().SetLocalScale(engine::Vector3::One());
     if (nextMode < kTalk || nextMode > kPlay)

@@ -37,12 +37,6 @@ engine::ParticleSystem* Particles(const engine::Handle<engine::GameObject>& obje
     return object ? object->GetComponent<engine::ParticleSystem>() : nullptr;
 }
 
-template <typename T>
-void SetComponentsEnabled(engine::GameObject& object, bool enabled) {
-    for (T* component : object.GetComponents<T>())
-        component->SetEnabled(enabled);
-}
-
 }  // namespace
 
 void ActivityController::DoPlayMode() {
@@ -197,12 +191,7 @@ void ActivityController::FindSticker(engine::GameObject& sticker, engine::Graphi
 void ActivityController::BeginPlayChat() {
     AudioController::StopAll(false);
     seekTimerOn = true;
-    if (engine::GameObject* dots = progressDotsContainer.Get()) {
-        for (const auto& dot : dots->children()) {
-            if (auto* image = dot->GetComponent<engine::UiImage>())
-                image->sprite = circleOutline;
-        }
-    }
+    ClearDots();
     LoadChatList("chat_play");
     if (chatList.interactions.empty())
         ShowNoPrompts();

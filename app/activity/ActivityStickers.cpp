@@ -43,12 +43,6 @@ int RandomPromptChoice() {
     return std::uniform_int_distribution<int>(1, 2)(random);
 }
 
-template <typename T>
-void DisableAll(engine::GameObject& object) {
-    for (T* component : object.GetComponents<T>())
-        component->SetEnabled(false);
-}
-
 }  // namespace
 
 void ActivityController::ShowStickersMenu() {
@@ -137,9 +131,9 @@ engine::GameObject* ActivityController::PlaceStickerCopy(engine::GameObject* sti
         });
     if (copy == nullptr)
         return nullptr;
-    DisableAll<engine::Button>(*copy);
-    DisableAll<selectSticker>(*copy);
-    DisableAll<engine::EventTrigger>(*copy);
+    SetComponentsEnabled<engine::Button>(*copy, false);
+    SetComponentsEnabled<selectSticker>(*copy, false);
+    SetComponentsEnabled<engine::EventTrigger>(*copy, false);
     StickerPinchScale gestures;
     gestures.DoubleTapToReset = true;
     gestures.trashcan = trashcan;

@@ -40,6 +40,13 @@ inline void PlaceAt(engine::GameObject* object, engine::Vector3 world) {
         object->transform().SetPosition(world);
 }
 
+// Enables or disables every component of type T on the object.
+template <typename T>
+void SetComponentsEnabled(engine::GameObject& object, bool enabled) {
+    for (T* component : object.GetComponents<T>())
+        component->SetEnabled(enabled);
+}
+
 // Destroys every child of parent whose tag is not "Trash" (at the end of the frame).
 inline void DestroyChildrenExceptTrash(engine::GameObject* parent) {
     if (!parent || !parent->engine())

@@ -1,10 +1,12 @@
 #include "platform/gallery/GalleryBridge.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/Files.h"
 #include "platform/gallery/PhotoFiles.h"
 #include "platform/gallery/PhotoListing.h"
 #include "platform/gallery/PicturesFolder.h"
@@ -22,6 +24,13 @@ void GalleryBridge::Configure(std::filesystem::path galleryFolder,
     galleryFolder_ = std::move(galleryFolder);
     sampleFolder_ = std::move(sampleFolder);
     limits_ = limits;
+    RunOnWorker([this, folder = saveFolder()] {
+        if (const int removed = engine::Files::RemoveTemporaries(folder); removed > 0)
+            PostToMain([removed](GalleryBridge&) {
+                engine::Log::Info("Gallery: removed " + std::to_string(removed) +
+                                  " unfinished saves");
+            });
+    });
 }
 
 const std::filesystem::path& GalleryBridge::galleryFolder() {

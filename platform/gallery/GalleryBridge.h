@@ -44,7 +44,8 @@ class GalleryBridge {
 
     // The gallery folder (photos offered and the parent of the save folder) and the bundled
     // photos offered when it holds none. Until called, the desktop's pictures folder and the
-    // installed "sample-gallery" are used.
+    // installed "sample-gallery" are used. Saves killed before their rename left temporaries
+    // in the save folder: the worker removes them.
     void Configure(std::filesystem::path galleryFolder, std::filesystem::path sampleFolder,
                    GalleryLimits limits = {});
     const std::filesystem::path& galleryFolder();

@@ -100,6 +100,21 @@ TEST_F(GallerySaveTest, TwoSavesInARowGiveTwoFilesAndTwoNotices) {
     EXPECT_TRUE(failures_.empty());
 }
 
+// A save killed before its rename leaves "<name>.tmp" in the save folder; the next start
+// removes it and keeps the finished saves.
+TEST_F(GallerySaveTest, ConfiguringRemovesUnfinishedSavesOnly) {
+    const fs::path folder = gallery_ / "photoplay";
+    fs::create_directories(folder);
+    ASSERT_TRUE(engine::Files::Write(folder / "userImage3.jpg", std::string_view("done")).Ok());
+    ASSERT_TRUE(engine::Files::Write(folder / "userImage4.jpg.tmp", std::string_view("x")).Ok());
+
+    bridge_.Configure(gallery_.Path(), gallery_.Path());
+    Settle();
+
+    EXPECT_EQ(FilesIn(folder), (std::vector<fs::path>{folder / "userImage3.jpg"}));
+    EXPECT_TRUE(harness_.log().Contains(LogLevel::Info, "removed 1 unfinished saves"));
+}
+
 // A save takes its copy of the pixels when asked and reports only later, on the main thread:
 // what the texture shows afterwards is not what is saved. (Picks of named pipes, which once
 // held the worker for this test, are now refused before they are opened.)

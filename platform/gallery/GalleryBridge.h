@@ -43,8 +43,8 @@ class GalleryBridge {
     GalleryBridge& operator=(const GalleryBridge&) = delete;
 
     // The gallery folder (photos offered and the parent of the save folder) and the bundled
-    // photos offered when it holds none. Until called, the desktop's pictures folder and the
-    // installed "sample-gallery" are used.
+    // photos offered when it holds none. Until called, the desktop's pictures folder and no
+    // bundled photos are used.
     void Configure(std::filesystem::path galleryFolder, std::filesystem::path sampleFolder,
                    GalleryLimits limits = {});
     const std::filesystem::path& galleryFolder();
@@ -52,6 +52,8 @@ class GalleryBridge {
     // "<gallery folder>/photoplay", where saved images go.
     std::filesystem::path saveFolder();
     const GalleryLimits& limits() const { return limits_; }
+    // The fonts of the picker's labels, from the next OpenPicker on.
+    void SetPickerFonts(GalleryPicker::Fonts fonts) { pickerFonts_ = std::move(fonts); }
 
     // Opens the picker overlay (see GalleryPicker); a picker already open stays as it is.
     // The choices and their thumbnails arrive over the next frames. A tap on a photo picks
@@ -115,6 +117,7 @@ class GalleryBridge {
     GalleryLimits limits_;
     std::optional<std::filesystem::path> presetPick_;
     bool pickerOpen_ = false;
+    GalleryPicker::Fonts pickerFonts_;
     std::uint64_t pickerGeneration_ = 0;
     std::vector<std::filesystem::path> choices_;
     std::vector<std::shared_ptr<engine::Texture>> thumbnails_;

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -6,7 +7,9 @@
 #include "app/Version.h"
 #include "app/scenes/AppScenes.h"
 #include "app/shell/AppConfig.h"
+#include "app/shell/AssetLayout.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Preferences.h"
 #include "platform/gallery/GalleryBridge.h"
@@ -28,11 +31,23 @@ app::AppConfig ConfigFrom(const platform::RuntimeOptions& options) {
     return config;
 }
 
-// The gallery folder, the bundled sample photos and a photo given on the command line.
+// The data folder beside the program (<prefix>/share/photoplay, or the build tree's link to
+// the source assets), unless PHOTOPLAY_ASSETS names another one.
+void UseAssetsFolderOverride() {
+    const char* folder = std::getenv("PHOTOPLAY_ASSETS");
+    if (folder && *folder)
+        engine::DataPaths::Instance().SetInstallationDataPath(folder);
+}
+
+// The gallery folder, the bundled sample photos, the picker's fonts and a photo given on the
+// command line.
 void ConfigureGallery(engine::Engine& engine, const platform::RuntimeOptions& options) {
     auto& gallery = engine.GetService<platform::GalleryBridge>();
-    const auto samples = engine::DataPaths::Instance().InstallationDataPath() / "sample-gallery";
-    gallery.Configure(options.gallery ? *options.gallery : platform::FindPicturesFolder(), samples);
+    const auto& assets = engine::DataPaths::Instance().InstallationDataPath();
+    gallery.Configure(options.gallery ? *options.gallery : platform::FindPicturesFolder(),
+                      assets / app::kSampleGalleryFolder);
+    gallery.SetPickerFonts(
+        {(assets / app::kRegularFontFile).string(), (assets / app::kBoldFontFile).string()});
     if (options.photo)
         gallery.PresetNextPick(*options.photo);
 }
@@ -48,6 +63,9 @@ void AnnounceStart(engine::Engine& engine) {
             .string()
             .c_str());
     std::fflush(stdout);
+    engine::Log::Info(
+        "assets in " +
+        std::filesystem::absolute(engine::DataPaths::Instance().InstallationDataPath()).string());
 }
 
 platform::GalleryBridge& Gallery() {
@@ -72,6 +90,7 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", app::kAppName, app::kAppVersion);
         return 0;
     }
+    UseAssetsFolderOverride();
     platform::AppCallbacks callbacks;
     callbacks.setUpScenes = [](engine::Engine& engine, const platform::RuntimeOptions& run) {
         ConfigureGallery(engine, run);

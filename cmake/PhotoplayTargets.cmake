@@ -1,9 +1,14 @@
 # Helpers that give every folder the same kind of target: one library per folder,
-# sources found by glob, the repository root as the include root, warnings as errors.
+# sources found by glob, the repository root as the include root, the same warnings.
+
+# Errors only where the compiler is known (the dev preset and CI): another compiler's new
+# warning must not stop someone building a release the ordinary way.
+option(PHOTOPLAY_WERROR "Treat compiler warnings as errors" OFF)
 
 function(photoplay_warnings target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual)
+    -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
+    $<$<BOOL:${PHOTOPLAY_WERROR}>:-Werror>)
 endfunction()
 
 # photoplay_library(<name> [DEPS <targets>...])

@@ -2,6 +2,8 @@
 
 #include "app/scenes/SceneBuilders.h"
 #include "app/shell/AppSettings.h"
+#include "app/shell/AssetLayout.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Preferences.h"
@@ -14,6 +16,8 @@ void RegisterAppScenes(engine::Engine& engine, const AppConfig& config) {
         engine.GetService<engine::Preferences>().OpenIn(config.dataFolder);
     }
     engine.GetService<AppSettings>().SetConfig(config);
+    engine.GetService<engine::Resources>().SetResourcesRoot(
+        engine::DataPaths::Instance().InstallationDataPath() / kResourcesFolder);
 
     auto& scenes = engine.scenes();
     scenes.RegisterBuilder("Splash", BuildSplashScene);

@@ -91,7 +91,9 @@ class CreditsReader {
             headerRowSeen_ = false;
             paragraphOpen_ = false;
         } else if (paragraph_.empty() || paragraphOpen_) {
-            paragraph_ += (paragraph_.empty() ? "" : " ") + std::string(line);
+            if (!paragraph_.empty())
+                paragraph_ += ' ';
+            paragraph_ += line;
             paragraphOpen_ = true;
         }
     }

@@ -44,7 +44,7 @@ std::string LastName(std::string_view path) {
 
 Resources::Resources(Engine& engine)
     : engine_(engine),
-      resourcesRoot_(DataPaths::Instance().InstallationDataPath() / "resources"),
+      resourcesRoot_(DataPaths::Instance().InstallationDataPath()),
       assetsRoot_(DataPaths::Instance().InstallationDataPath()) {
     sweeper_ = engine_.AddAssetSweeper([this] { UnloadUnusedAssets(); });
 }

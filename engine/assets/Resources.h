@@ -16,8 +16,9 @@ namespace engine {
 
 class Engine;
 
-// The resource loader: audio clips and text assets by path under the resources root
-// (assets/resources), sprites and textures by path under the assets root (assets/). Paths
+// The resource loader: audio clips and text assets by path under the resources root,
+// sprites and textures by path under the assets root. Both start as the installed data
+// folder; the app narrows the resources root to its own folder of clips and texts. Paths
 // have no extension for clips, text and sprites. Everything loaded is cached by path and
 // shared; a missing or unreadable resource is null, and the caller decides how to report
 // it. The engine's unused-asset sweep drops cached assets that nothing else holds.

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/storage/InstalledData.h"
+
 namespace engine {
 namespace {
 
@@ -30,6 +32,6 @@ std::filesystem::path DataPaths::DefaultPersistentDataPath(std::string_view xdgD
 
 DataPaths::DataPaths()
     : persistent_(DefaultPersistentDataPath(Environment("XDG_DATA_HOME"), Environment("HOME"))),
-      installation_(PHOTOPLAY_ASSETS_DIR) {}
+      installation_(InstalledDataBeside(RunningProgram(), "photoplay")) {}
 
 }  // namespace engine

@@ -7,8 +7,9 @@
 namespace engine {
 
 // Where the app keeps what outlasts a run (the photo folder, the preferences) and where its
-// installed resources are. The engine's single instance reads the environment once;
-// --data-dir and tests override it.
+// installed resources are. The engine's single instance reads the environment once and
+// looks beside the running program (see InstalledDataBeside); --data-dir, the app's
+// start-up and tests override it.
 class DataPaths {
   public:
     static DataPaths& Instance();

@@ -7,6 +7,14 @@ void JsonReadError::Within(std::string_view outer) {
     path = std::string(outer) + (path.empty() || index ? "" : ".") + path;
 }
 
+void JsonReadError::WithinIndex(std::size_t index) {
+    // Appended rather than "[" + ...: GCC 12 at -O3 reports that as an overlapping copy.
+    std::string label(1, '[');
+    label += std::to_string(index);
+    label += ']';
+    Within(label);
+}
+
 namespace json_detail {
 
 bool Fail(const nlohmann::json& json, std::string_view expected, JsonReadError& error) {

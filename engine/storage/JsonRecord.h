@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,6 +21,7 @@ struct JsonReadError {
 
     std::string Message() const { return path.empty() ? problem : path + ": " + problem; }
     void Within(std::string_view outer);
+    void WithinIndex(std::size_t index);
 };
 
 // A record declares its members once, at namespace scope in the record's own namespace:
@@ -91,7 +93,7 @@ bool ReadValue(const nlohmann::json& json, std::vector<T>& out, JsonReadError& e
     out.assign(json.size(), T{});
     for (std::size_t i = 0; i < json.size(); ++i) {
         if (!ReadValue(json[i], out[i], error)) {
-            error.Within("[" + std::to_string(i) + "]");
+            error.WithinIndex(i);
             return false;
         }
     }

@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
 #include "platform/gallery/PhotoFiles.h"
 #include "platform/gallery/PhotoListing.h"
@@ -13,9 +12,7 @@
 
 namespace platform {
 
-GalleryBridge::GalleryBridge(engine::Engine& engine)
-    : engine_(engine),
-      sampleFolder_(engine::DataPaths::Instance().InstallationDataPath() / "sample-gallery") {}
+GalleryBridge::GalleryBridge(engine::Engine& engine) : engine_(engine) {}
 
 GalleryBridge::~GalleryBridge() = default;
 
@@ -73,7 +70,7 @@ void GalleryBridge::OpenPicker() {
     pickerOpen_ = true;
     const std::uint64_t generation = pickerGeneration_;
     picker_ = std::make_unique<GalleryPicker>(
-        engine_,
+        engine_, pickerFonts_,
         GalleryPicker::Actions{[this, generation](std::size_t index) { Choose(generation, index); },
                                [this] { CancelPicker(); }});
     RunOnWorker([this, generation, gallery = galleryFolder(), sample = sampleFolder_,

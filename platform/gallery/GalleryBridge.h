@@ -43,9 +43,9 @@ class GalleryBridge {
     GalleryBridge& operator=(const GalleryBridge&) = delete;
 
     // The gallery folder (photos offered and the parent of the save folder) and the bundled
-    // photos offered when it holds none. Until called, the desktop's pictures folder and the
-    // installed "sample-gallery" are used. Saves killed before their rename left temporaries
-    // in the save folder: the worker removes them.
+    // photos offered when it holds none. Until called, the desktop's pictures folder and no
+    // bundled photos are used. Saves killed before their rename left temporaries in the save
+    // folder: the worker removes them.
     void Configure(std::filesystem::path galleryFolder, std::filesystem::path sampleFolder,
                    GalleryLimits limits = {});
     const std::filesystem::path& galleryFolder();
@@ -53,6 +53,8 @@ class GalleryBridge {
     // "<gallery folder>/photoplay", where saved images go.
     std::filesystem::path saveFolder();
     const GalleryLimits& limits() const { return limits_; }
+    // The fonts of the picker's labels, from the next OpenPicker on.
+    void SetPickerFonts(GalleryPicker::Fonts fonts) { pickerFonts_ = std::move(fonts); }
 
     // Opens the picker overlay (see GalleryPicker); a picker already open stays as it is.
     // The choices and their thumbnails arrive over the next frames. A tap on a photo picks
@@ -116,6 +118,7 @@ class GalleryBridge {
     GalleryLimits limits_;
     std::optional<std::filesystem::path> presetPick_;
     bool pickerOpen_ = false;
+    GalleryPicker::Fonts pickerFonts_;
     std::uint64_t pickerGeneration_ = 0;
     std::vector<std::filesystem::path> choices_;
     std::vector<std::shared_ptr<engine::Texture>> thumbnails_;

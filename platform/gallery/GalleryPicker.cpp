@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
-#include "engine/storage/DataPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -32,10 +31,6 @@ constexpr engine::Color kCellBack = engine::Color::FromBytes(237, 230, 218);
 constexpr const char* kThumbnailName = "Thumbnail";
 constexpr const char* kBrokenName = "Broken";
 constexpr float kBrokenIcon = 0.55f;  // of the cell's side
-
-std::string FontPath(const char* file) {
-    return (engine::DataPaths::Instance().InstallationDataPath() / "fonts" / file).string();
-}
 
 std::shared_ptr<engine::Sprite> Sprite(engine::Engine& engine, const std::string& name) {
     return engine.GetService<engine::Resources>().LoadSprite("sprites/" + name);
@@ -68,10 +63,11 @@ engine::GameObject* FindChild(engine::GameObject& parent, std::string_view name)
     return nullptr;
 }
 
-engine::Text& AddLabel(engine::GameObject& object, std::string label, int fontSize, bool bold) {
+engine::Text& AddLabel(engine::GameObject& object, std::string label, int fontSize,
+                       const GalleryPicker::Fonts& fonts, bool bold) {
     auto* text = object.AddComponent<engine::Text>();
     text->text = std::move(label);
-    text->fontPath = FontPath(bold ? "Andika-Bold.ttf" : "Andika-Regular.ttf");
+    text->fontPath = bold ? fonts.bold : fonts.regular;
     text->fontSize = fontSize;
     text->bold = bold;
     text->alignment = engine::TextAlignment::MiddleCenter;
@@ -101,8 +97,8 @@ class PickerScreenWatch : public engine::Component {
 
 }  // namespace
 
-GalleryPicker::GalleryPicker(engine::Engine& engine, Actions actions)
-    : engine_(engine), actions_(std::move(actions)) {
+GalleryPicker::GalleryPicker(engine::Engine& engine, Fonts fonts, Actions actions)
+    : engine_(engine), fonts_(std::move(fonts)), actions_(std::move(actions)) {
     BuildFrame();
 }
 
@@ -132,15 +128,15 @@ void GalleryPicker::BuildFrame() {
     backdrop->AddComponent<engine::UiImage>()->color = kCream;
 
     title_ = AddChild(*root, "GalleryTitle");
-    AddLabel(*title_, "Photos", 72, true);
+    AddLabel(*title_, "Photos", 72, fonts_, true);
     pageLabel_ = AddChild(*root, "GalleryPage");
-    AddLabel(*pageLabel_, "", 40, false);
+    AddLabel(*pageLabel_, "", 40, fonts_, false);
 
     cancel_ = AddButton(*root, "GalleryCancel", "panel", [cancel = actions_.cancel] { cancel(); });
     cancel_->GetComponent<engine::UiImage>()->type = engine::ImageType::Sliced;
     engine::GameObject* cancelLabel = AddChild(*cancel_, "Label");
     StretchOverParent(*cancelLabel);
-    AddLabel(*cancelLabel, "Cancel", 56, true);
+    AddLabel(*cancelLabel, "Cancel", 56, fonts_, true);
     previous_ = AddButton(*root, "GalleryPrevious", "arrow_left", [this] { ShowPage(page_ - 1); });
     next_ = AddButton(*root, "GalleryNext", "arrow_right", [this] { ShowPage(page_ + 1); });
     Arrange();
@@ -258,7 +254,7 @@ void GalleryPicker::ShowBroken(std::size_t index) {
     auto* rect = Place(*label, {0.0f, 0.0f}, {frame_.cellSide, 70.0f});
     rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     rect->SetAnchoredPosition({0.0f, -20.0f});
-    AddLabel(*label, kBrokenLabel, frame_.labelFontSize, true);
+    AddLabel(*label, kBrokenLabel, frame_.labelFontSize, fonts_, true);
 }
 
 int GalleryPicker::pageCount() const {

@@ -32,12 +32,17 @@ class GalleryPicker {
     static constexpr int kSortingOrder = 1000;
     static constexpr const char* kBrokenLabel = "Can't open";
 
+    // The label fonts (TTF files); the app chooses them.
+    struct Fonts {
+        std::string regular;
+        std::string bold;
+    };
     struct Actions {
         std::function<void(std::size_t index)> choose;
         std::function<void()> cancel;
     };
 
-    GalleryPicker(engine::Engine& engine, Actions actions);
+    GalleryPicker(engine::Engine& engine, Fonts fonts, Actions actions);
     ~GalleryPicker();
     GalleryPicker(const GalleryPicker&) = delete;
     GalleryPicker& operator=(const GalleryPicker&) = delete;
@@ -71,6 +76,7 @@ class GalleryPicker {
     void Arrange();
 
     engine::Engine& engine_;
+    Fonts fonts_;
     Actions actions_;
     PickerLayout::Frame frame_;
     engine::Handle<engine::GameObject> root_;

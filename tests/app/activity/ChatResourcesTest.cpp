@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/activity/LetsChatInteraction.h"
+#include "app/shell/AssetLayout.h"
 #include "engine/assets/Resources.h"
+#include "engine/storage/DataPaths.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -26,6 +28,8 @@ TEST_P(ChatResource, ReadsAsOneSetWithTheDotsCountOfPrompts) {
     const ChatResourceCase& c = GetParam();
     testing_support::EngineHarness harness;
     engine::Resources installed(harness.engine());
+    installed.SetResourcesRoot(engine::DataPaths::Instance().InstallationDataPath() /
+                               app::kResourcesFolder);
     const auto text = installed.LoadTextAsset(c.name);
     ASSERT_NE(text, nullptr) << c.name;
     const auto list = engine::ReadJsonRecord<app::LetsChatInteractionList>(text->text);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -128,8 +129,12 @@ class EntryWorld : public EntryFolders, public app_test::AudioWorld {
     }
 
     void StepUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < kMaxFramesToWait && !done(); ++i)
+        for (int i = 0; i < kMaxFramesToWait && !done(); ++i) {
+            // Background work reports on a known frame, as in scripted runs, however fast
+            // the frames go.
+            engine().mainThread().WaitUntilNothingExpected(std::chrono::seconds(10));
             harness.Step();
+        }
         ASSERT_TRUE(done()) << "still waiting after " << kMaxFramesToWait << " frames";
     }
 

@@ -209,12 +209,13 @@ TEST_F(ResourcesTest, TheSweepReleasesOnlyWhatNothingElseHolds) {
     EXPECT_NE(resources().LoadSprite("sprites/dropped")->texture->id(), droppedId);
 }
 
+// Both roots start at the installed data folder; the app narrows the resources root.
 TEST_F(ResourcesTest, TheDefaultRootsFindTheInstalledAssets) {
     Resources installed(harness_.engine());
-    auto prompts = installed.LoadTextAsset("chat_talk_set1");
+    auto prompts = installed.LoadTextAsset("resources/chat_talk_set1");
     ASSERT_NE(prompts, nullptr);
     EXPECT_NE(prompts->text.find("interactions"), std::string::npos);
-    auto clip = installed.LoadAudioClip("VO/app1_activityselect");
+    auto clip = installed.LoadAudioClip("resources/VO/app1_activityselect");
     ASSERT_NE(clip, nullptr);
     EXPECT_GT(clip->Length(), 0.0);
     EXPECT_NE(installed.LoadSprite("sprites/about"), nullptr);

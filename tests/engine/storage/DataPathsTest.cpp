@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/InstalledData.h"
 
 namespace engine {
 namespace {
@@ -27,7 +28,9 @@ TEST(DataPathsTest, OverridesReplaceTheDefaults) {
     DataPaths& paths = DataPaths::Instance();
     const auto persistent = paths.PersistentDataPath();
     const auto installation = paths.InstallationDataPath();
-    EXPECT_EQ(installation.filename(), "assets");
+    // A test program sits in the build tree, whose share/photoplay links to the source data.
+    EXPECT_EQ(installation, InstalledDataBeside(RunningProgram(), "photoplay"));
+    EXPECT_TRUE(std::filesystem::exists(installation / "sprites" / "app_icon.png"));
 
     paths.SetPersistentDataPath("/tmp/from-flag");
     paths.SetInstallationDataPath("/opt/photoplay/assets");

@@ -285,18 +285,15 @@ TEST_F(GalleryBridgeTest, FailedWriteRaisesSaveFailedNotImageSaved) {
     EXPECT_TRUE(harness_.log().Contains(LogLevel::Error, "userImage7.jpg"));
 }
 
-TEST(GalleryBridgeSamplesTest, UnconfiguredBridgeOffersTheInstalledSamples) {
-    testing_support::EngineHarness harness;
-    GalleryBridge bridge(harness.engine());
-    EXPECT_EQ(bridge.sampleFolder(),
-              engine::DataPaths::Instance().InstallationDataPath() / "sample-gallery");
-    const auto samples = ListPhotosNewestFirst(bridge.sampleFolder());
+TEST(GalleryBridgeSamplesTest, BundledSamplesDecodeAsThumbnails) {
+    const GalleryLimits limits;
+    const auto samples = ListPhotosNewestFirst(
+        engine::DataPaths::Instance().InstallationDataPath() / "sample-gallery");
     ASSERT_FALSE(samples.empty());
     for (const auto& path : samples) {
-        auto thumbnail = LoadThumbnail(path, bridge.limits().thumbnailLongestSide);
+        auto thumbnail = LoadThumbnail(path, limits.thumbnailLongestSide);
         ASSERT_TRUE(thumbnail.Ok()) << thumbnail.ErrorMessage();
-        EXPECT_EQ(std::max(thumbnail->width, thumbnail->height),
-                  bridge.limits().thumbnailLongestSide)
+        EXPECT_EQ(std::max(thumbnail->width, thumbnail->height), limits.thumbnailLongestSide)
             << path;
     }
 }

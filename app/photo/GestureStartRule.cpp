@@ -2,27 +2,14 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 
 #include "app/photo/GestureClaimant.h"
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/TouchShape.h"
 
 namespace app {
-namespace {
-
-// One hit list for every intersection test, cleared and refilled by each; only one runs at a
-// time, on the main thread.
-std::vector<engine::RaycastResult>& SharedHits() {
-    static std::vector<engine::RaycastResult> hits;
-    return hits;
-}
-
-}  // namespace
 
 bool GestureStartRule::ClaimsGestures(const engine::GameObject& object) {
     if (object.GetComponent<engine::TouchShape>() != nullptr)
@@ -54,15 +41,7 @@ engine::GameObject* GestureStartRule::FirstTargetAmong(std::vector<engine::Rayca
 engine::GameObject* GestureStartRule::GestureIntersectsObject(const engine::GestureRecognizer& r,
                                                               engine::GameObject* obj,
                                                               TargetMode mode, HitLogging logging) {
-    const engine::Engine* current = engine::Engine::Current();
-    const auto* events = current ? current->FindService<engine::EventSystem>() : nullptr;
-    if (events == nullptr)
-        return nullptr;
-    std::vector<engine::RaycastResult>& hits = SharedHits();
-    hits.clear();
-    const engine::Vector2 point = r.FocusPosition();
-    std::ranges::copy(events->RaycastAll(point), std::back_inserter(hits));
-    std::ranges::copy(events->RaycastTouchShapes(point), std::back_inserter(hits));
+    std::vector<engine::RaycastResult> hits(r.Hits().begin(), r.Hits().end());
     return FirstTargetAmong(hits, obj, mode, logging);
 }
 

@@ -26,8 +26,9 @@ class GestureStartRule {
                                                    engine::GameObject* obj, TargetMode mode,
                                                    HitLogging logging = HitLogging::Quiet);
 
-    // The first object under r's focus point, by a raycast into the interface, that is obj
-    // or, in AnyObjectByRaycast mode, claims gestures. Null without an event system.
+    // The first object among r's hits (what the gesture host found under its focus point when
+    // it began or ended) that is obj or, in AnyObjectByRaycast mode, claims gestures; null
+    // when none is.
     static engine::GameObject* GestureIntersectsObject(const engine::GestureRecognizer& r,
                                                        engine::GameObject* obj, TargetMode mode,
                                                        HitLogging logging = HitLogging::Quiet);

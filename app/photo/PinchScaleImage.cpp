@@ -57,7 +57,7 @@ void PinchScaleImage::OnDisable() {
     // The next enabling binds the target anew, and so saves its scale when none is kept.
     _transform.Reset();
     canvasRenderer.Reset();
-    auto* service = engine() ? engine()->FindService<engine::GestureService>() : nullptr;
+    engine::GestureService* service = engine::FindGestureService(*this);
     if (service == nullptr)
         return;
     service->RemoveGesture(ScaleGesture);

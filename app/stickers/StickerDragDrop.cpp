@@ -38,8 +38,8 @@ void StickerDragDrop::OnEnable() {
 }
 
 void StickerDragDrop::OnDisable() {
-    if (engine::GestureService::HasInstance())
-        engine::Gestures().RemoveGesture(LongPressGesture);
+    if (engine::GestureService* service = engine::FindGestureService(*this))
+        service->RemoveGesture(LongPressGesture);
     // A menu hidden under the finger ends the press without a release.
     CancelLift();
 }

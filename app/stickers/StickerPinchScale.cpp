@@ -149,15 +149,15 @@ void StickerPinchScale::BindAndRegisterRecognizers() {
 }
 
 void StickerPinchScale::RemoveRecognizers(bool keepSingleTap) {
-    if (!engine::GestureService::HasInstance())
+    engine::GestureService* service = engine::FindGestureService(*this);
+    if (service == nullptr)
         return;
-    engine::GestureService& service = engine::Gestures();
-    service.RemoveGesture(PanGesture);
-    service.RemoveGesture(ScaleGesture);
-    service.RemoveGesture(RotateGesture);
-    service.RemoveGesture(DoubleTapGesture);
+    service->RemoveGesture(PanGesture);
+    service->RemoveGesture(ScaleGesture);
+    service->RemoveGesture(RotateGesture);
+    service->RemoveGesture(DoubleTapGesture);
     if (!keepSingleTap)
-        service.RemoveGesture(SingleTapGesture);
+        service->RemoveGesture(SingleTapGesture);
 }
 
 bool StickerPinchScale::SetStartState(engine::GestureRecognizer* gesture, engine::GameObject* obj,

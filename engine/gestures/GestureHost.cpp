@@ -85,9 +85,20 @@ bool GestureHost::MayExecute(const GestureRecognizer& gesture) const {
 void GestureHost::Report(const std::shared_ptr<GestureRecognizer>& gesture) {
     if (!gesture->stateUpdated || !IsListening(gesture))
         return;
+    RecordHits(*gesture);
     // A copy, because the callback may replace or clear the recognizer's own.
     const GestureRecognizer::StateUpdated callback = gesture->stateUpdated;
     callback(*gesture);
+}
+
+void GestureHost::RecordHits(GestureRecognizer& gesture) const {
+    // Raycast at the moment of the report, not once per frame: an earlier callback of the
+    // same frame may have changed what lies under the point.
+    if (!HasState(GestureState::Began | GestureState::Ended, gesture.State()))
+        return;
+    gesture.hits_.clear();
+    if (raycast)
+        gesture.hits_ = raycast(gesture.FocusPosition());
 }
 
 std::vector<std::size_t> GestureHost::ActiveFirst() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -19,8 +20,18 @@ namespace engine {
 // registered recognizer that it may not run with is Began or Executing. Recognizers that
 // are active at the start of a frame are updated first, so a gesture that ends this frame
 // no longer blocks the others.
+//
+// When a recognizer begins or ends, the host records what lies under its focus point (see
+// GestureRecognizer::Hits) just before the callback, so callbacks need no raycast of their
+// own; executing updates record nothing.
 class GestureHost {
   public:
+    // Everything under a screen point that may take a gesture.
+    using Raycast = std::function<std::vector<RaycastResult>(Vector2 screenPoint)>;
+
+    // Unset: recognizers record no hits.
+    Raycast raycast;
+
     // Registers gesture; a null or already registered one is ignored. A recognizer added
     // during a callback takes part from the next frame.
     void AddGesture(const std::shared_ptr<GestureRecognizer>& gesture);
@@ -37,6 +48,7 @@ class GestureHost {
     bool IsListening(const std::shared_ptr<GestureRecognizer>& gesture) const;
     bool MayExecute(const GestureRecognizer& gesture) const;
     void Report(const std::shared_ptr<GestureRecognizer>& gesture);
+    void RecordHits(GestureRecognizer& gesture) const;
     std::vector<std::size_t> ActiveFirst() const;
 
     std::vector<std::weak_ptr<GestureRecognizer>> gestures_;

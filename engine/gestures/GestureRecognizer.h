@@ -8,6 +8,7 @@
 #include "engine/gestures/GestureState.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 
@@ -37,6 +38,10 @@ class GestureRecognizer {
     Vector2 DeltaFocus() const { return deltaFocus_; }
     // Tracked touches that are still down.
     int TouchCount() const;
+    // What lay under the focus point when the host last reported this recognizer beginning
+    // or ending (a tap or swipe ends when it is recognised), recorded just before the
+    // callback; empty before then, or when the host has no raycast.
+    std::span<const RaycastResult> Hits() const { return hits_; }
 
     // Back to Possible, dropping the tracked touches. The recognizer takes no touch until
     // the dropped ones have ended. The host does not report this change.
@@ -93,6 +98,7 @@ class GestureRecognizer {
 
     GestureState state_ = GestureState::Possible;
     std::vector<TrackedTouch> tracked_;
+    std::vector<RaycastResult> hits_;
     std::vector<int> dropped_;  // finger ids to wait for
     Vector2 focus_;
     Vector2 deltaFocus_;

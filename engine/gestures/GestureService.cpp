@@ -1,24 +1,40 @@
 #include "engine/gestures/GestureService.h"
 
+#include <iterator>
+
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQueries.h"
 
 namespace engine {
+namespace {
+
+// Interface elements front to back, then touch shapes nearest first; nothing without an
+// event system.
+std::vector<RaycastResult> RaycastElementsAndShapes(const Engine& engine, Vector2 point) {
+    const auto* events = engine.FindService<EventSystem>();
+    if (events == nullptr)
+        return {};
+    std::vector<RaycastResult> hits = events->RaycastAll(point);
+    std::ranges::move(events->RaycastTouchShapes(point), std::back_inserter(hits));
+    return hits;
+}
+
+}  // namespace
 
 GestureService::GestureService(Engine& engine)
     : stage_(engine.OnStage(FrameStage::Gestures, [this, &engine] {
           host_.Update(engine.GetService<Input>().touches(),
                        static_cast<float>(engine.time().time));
-      })) {}
-
-bool GestureService::HasInstance() {
-    const Engine* engine = Engine::Current();
-    return engine && engine->FindService<GestureService>() != nullptr;
+      })) {
+    host_.raycast = [&engine](Vector2 point) { return RaycastElementsAndShapes(engine, point); };
 }
 
-GestureService& Gestures() {
-    return Engine::Current()->GetService<GestureService>();
+GestureService* FindGestureService(const Component& component) {
+    const Engine* engine = component.engine();
+    return engine ? engine->FindService<GestureService>() : nullptr;
 }
 
 void BindToObject(GestureRecognizer& gesture, const GameObject& object) {

@@ -7,11 +7,13 @@
 
 namespace engine {
 
+class Component;
 class Engine;
 class GameObject;
 
 // The engine's gesture host: fed with the frame's touches in the gestures step, after the
-// event system and before updates.
+// event system and before updates; its recognizers' hits come from the event system's
+// raycasts (elements, then touch shapes).
 class GestureService {
   public:
     explicit GestureService(Engine& engine);
@@ -24,16 +26,14 @@ class GestureService {
         host_.RemoveGesture(gesture);
     }
 
-    // Whether the current engine has created its gesture host.
-    static bool HasInstance();
-
   private:
     GestureHost host_;
     Connection stage_;
 };
 
-// The current engine's gesture service, created on first use.
-GestureService& Gestures();
+// The gesture service of the component's engine; null when its object is in no scene or
+// the engine has not made one (removing recognizers then has nothing to do).
+GestureService* FindGestureService(const Component& component);
 
 // Lets the recognizer see only touches that begin over the object (its screen rectangle).
 void BindToObject(GestureRecognizer& gesture, const GameObject& object);

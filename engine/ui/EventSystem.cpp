@@ -135,7 +135,10 @@ void EventSystem::ProcessFrame() {
         pointer.data.pointerId = touch.fingerId;
         pointer.data.delta = touch.deltaPosition;
         pointer.data.position = touch.position;
-        pointer.data.pointerCurrentRaycast = PressTarget(touch.position);
+        // A still touch keeps its last hit: only the drag handlers would see a new one, and a
+        // finger held on the photo would cost a raycast every frame.
+        if (touch.phase != TouchPhase::Stationary)
+            pointer.data.pointerCurrentRaycast = PressTarget(touch.position);
         switch (touch.phase) {
             case TouchPhase::Began:
                 Press(pointer);

@@ -17,7 +17,8 @@ class Engine;
 // system step of each frame: a press goes to the topmost element under it (or the nearest
 // touch shape when no element lies in front of it), a release to the pressed object, a
 // click when press and release are on the same click handler, and drags once the pointer
-// has moved dragThreshold pixels. It also keeps the selected object.
+// has moved dragThreshold pixels. A touch is raycast when it begins, moves or ends; a still
+// touch keeps its last hit. It also keeps the selected object.
 class EventSystem {
   public:
     explicit EventSystem(Engine& engine);

@@ -292,4 +292,95 @@ TEST(GestureHostTest, UpdateFromInsideACallbackIsRefusedWithAWarning) {
     Log::SetStandardErrorEnabled(true);
 }
 
+// A host whose raycast hits one thing at the asked point, marked with what the "scene" was
+// then.
+struct RaycastingHost {
+    GestureHost host;
+    std::vector<Vector2> asked;
+    int scene = 0;
+
+    RaycastingHost() {
+        host.raycast = [this](Vector2 point) {
+            asked.push_back(point);
+            RaycastResult hit;
+            hit.screenPosition = point;
+            hit.depth = scene;
+            return std::vector<RaycastResult>{hit};
+        };
+    }
+};
+
+TEST(GestureHostTest, CallbacksGetWhatLayUnderTheFocusWhenTheGestureBeganOrEnded) {
+    RaycastingHost raycasting;
+    GestureHost& host = raycasting.host;
+    auto pan = std::make_shared<PanGestureRecognizer>();
+    auto tap = std::make_shared<TapGestureRecognizer>();
+    struct Seen {
+        S state;
+        Vector2 focus;
+        std::vector<Vector2> hits;
+    };
+    std::vector<Seen> seen;
+    const auto record = [&seen](GestureRecognizer& g) {
+        Seen s{g.State(), g.FocusPosition(), {}};
+        for (const RaycastResult& hit : g.Hits())
+            s.hits.push_back(hit.screenPosition);
+        seen.push_back(s);
+    };
+    pan->stateUpdated = record;
+    pan->region = [](Vector2 p) { return p.x < 500.0f; };
+    tap->stateUpdated = record;
+    tap->region = [](Vector2 p) { return p.x >= 500.0f; };
+    host.AddGesture(pan);
+    host.AddGesture(tap);
+
+    DragFrom({100, 100}, {400, 100}).Play(host);
+    TouchTrace tapTrace;
+    tapTrace.Down(1, {800, 800}).Up(1).Hold(1).Play(host, 1.0f);
+
+    ASSERT_FALSE(seen.empty());
+    const Vector2 began = seen.front().focus;
+    EXPECT_EQ(seen.front().state, S::Began);
+    EXPECT_EQ(raycasting.asked, (std::vector<Vector2>{began, {400, 100}, {800, 800}}))
+        << "one raycast each time a gesture begins or ends, none while it executes";
+    for (const Seen& s : seen) {
+        if (s.state == S::Executing) {
+            EXPECT_EQ(s.hits, std::vector<Vector2>{began}) << "the beginning's hits stay";
+        } else if (s.state == S::Began || s.state == S::Ended) {
+            EXPECT_EQ(s.hits, std::vector<Vector2>{s.focus});
+        }
+    }
+    EXPECT_EQ(tap->Hits().size(), 1u);
+}
+
+TEST(GestureHostTest, EachReportRaycastsTheSceneAsEarlierCallbacksLeftIt) {
+    RaycastingHost raycasting;
+    RemovalFixture pans;  // two pans that may run together
+    pans.host.raycast = raycasting.host.raycast;
+    std::vector<int> secondSaw;
+    pans.first->stateUpdated = [&](GestureRecognizer& g) {
+        if (g.State() == S::Began)
+            ++raycasting.scene;  // say, it brings its object to the front
+    };
+    pans.second->stateUpdated = [&](GestureRecognizer& g) {
+        if (g.State() == S::Began)
+            secondSaw.push_back(g.Hits()[0].depth);
+    };
+    DragFrom({100, 100}, {400, 100}).Play(pans.host);
+    EXPECT_EQ(secondSaw, std::vector<int>{1});
+}
+
+TEST(GestureHostTest, WithoutARaycastHitsStayEmpty) {
+    GestureHost host;
+    auto pan = std::make_shared<PanGestureRecognizer>();
+    std::size_t hitsAtBegin = 99;
+    pan->stateUpdated = [&](GestureRecognizer& g) {
+        if (g.State() == S::Began)
+            hitsAtBegin = g.Hits().size();
+    };
+    host.AddGesture(pan);
+    DragFrom({100, 100}, {400, 100}).Play(host);
+    EXPECT_EQ(hitsAtBegin, 0u);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/TouchShape.h"
 #include "engine/ui/UiQueries.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -356,6 +358,40 @@ TEST(TouchShape, DragOnAShapeReportsMovesAfterTheThreshold) {
     ui.MoveTo(0, c + Vector2{37, 0});
     ui.Release(0, c + Vector2{37, 0});
     EXPECT_EQ(touchable->events, (std::vector<std::string>{"down", "drag 25", "drag 7", "up"}));
+}
+
+// A touch shape over the whole view that counts the rays cast at it.
+class CountingShape : public engine::TouchShape {
+    ENGINE_COMPONENT(CountingShape)
+
+  public:
+    mutable int raycasts = 0;
+    std::optional<float> Raycast(engine::Vector3, engine::Vector3) const override {
+        ++raycasts;
+        return 50.0f;
+    }
+    std::vector<engine::Vector3> WorldCorners() const override { return {}; }
+};
+
+TEST(EventSystem, ATouchIsRaycastWhenItBeginsMovesOrEndsButNotWhileItIsStill) {
+    UiFixture ui;
+    GameObject* object = ui.harness.CreateObject("pad");
+    auto* shape = object->AddComponent<CountingShape>();
+    auto* touchable = object->AddComponent<Touchable>();
+    const Vector2 c = ui.ScreenCenter();
+
+    ui.Press(0, c);
+    EXPECT_EQ(shape->raycasts, 1);
+    ui.harness.Step(30);  // held still
+    EXPECT_EQ(shape->raycasts, 1);
+    ui.MoveTo(0, c + Vector2{30, 0});
+    EXPECT_EQ(shape->raycasts, 2);
+    ui.harness.Step(30);
+    EXPECT_EQ(shape->raycasts, 2);
+    ui.Release(0, c + Vector2{30, 0});
+    EXPECT_EQ(shape->raycasts, 3);
+    EXPECT_EQ(touchable->events, (std::vector<std::string>{"down", "drag 30", "up"}))
+        << "the still frames' kept hit changes nothing the handlers hear";
 }
 
 TEST(EventSystem, AHandlerThatDestroysItsObjectIsSafe) {

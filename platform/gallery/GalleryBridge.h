@@ -10,10 +10,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Result.h"
+#include "engine/core/WorkerQueue.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Image.h"
 #include "platform/gallery/GalleryPicker.h"
-#include "platform/gallery/GalleryWorker.h"
 
 namespace engine {
 class Engine;
@@ -120,7 +120,7 @@ class GalleryBridge {
     std::vector<std::shared_ptr<engine::Texture>> thumbnails_;
     std::unique_ptr<GalleryPicker> picker_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-    GalleryWorker worker_;  // last: stops before the members its jobs report to
+    engine::WorkerQueue worker_;  // last: stops before the members its jobs report to
 };
 
 }  // namespace platform

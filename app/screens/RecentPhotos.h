@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,8 +29,11 @@ class RecentPhotos {
     // when the file is missing or is not a regular file (logged). A photo stored under the
     // entry as a preference key stands in only for a file that does not decode.
     static std::shared_ptr<engine::Texture> Load(const std::string& entry);
-    // The same at thumbnail size (kThumbDecodeSide).
-    static std::shared_ptr<engine::Texture> LoadThumbnail(const std::string& entry);
+    // The same at thumbnail size (kThumbDecodeSide), decoded on the gallery bridge's worker:
+    // shown (with a photo, never null) on the main thread at a later frame, or not at all
+    // when there is nothing to show. Requests are answered in the order they were made.
+    static void LoadThumbnail(const std::string& entry,
+                              std::function<void(std::shared_ptr<engine::Texture>)> shown);
     // Wider than tall: landscape; square photos take the portrait size.
     static engine::Vector2 ThumbSize(const engine::Texture& photo);
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +86,18 @@ class GalleryBridge {
     // Blocks until the worker has finished everything asked so far; the notifications then
     // wait in the main-thread queue. For tests and fixed-step runs.
     void WaitUntilIdle() { worker_.WaitUntilIdle(); }
+
+    // Runs work on the worker, then done with what it returned on the main thread (not at all
+    // when the bridge is gone by then). For the app's own slow file work, such as storing a
+    // picked photo or decoding thumbnails, so that no frame waits for it. Work must not touch
+    // engine objects; both must be copyable.
+    template <typename Work, typename Done>
+    void RunInBackground(Work work, Done done) {
+        RunOnWorker([this, work = std::move(work), done = std::move(done)] {
+            PostToMain(
+                [result = work(), done](GalleryBridge&) mutable { done(std::move(result)); });
+        });
+    }
 
     // The picked photo upright with its file path, or (null, "") after a cancel or failure.
     engine::Event<std::shared_ptr<engine::Texture>, std::string> imagePicked;

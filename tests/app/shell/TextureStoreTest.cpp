@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "app/shell/MainController.h"
 #include "app/shell/MainModel.h"
@@ -9,6 +10,7 @@
 #include "app/shell/TextureStore.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ImageCodec.h"
+#include "platform/gallery/GalleryBridge.h"
 #include "tests/app/shell/ShellWorld.h"
 
 using app::MainModel;
@@ -23,10 +25,19 @@ class TextureStoreTest : public ::testing::Test {
         std::fill(image.pixels.begin(), image.pixels.end(), shade);
         return engine::Texture::FromImage(std::move(image));
     }
+    // Stores as a pick does, then waits for the worker's write and the main thread's part.
+    engine::Status Write(const engine::Texture& photo) {
+        std::optional<engine::Status> outcome;
+        TextureStore::WriteTextureToPrefs(photo, [&](const engine::Status& s) { outcome = s; });
+        w.harness.engine().GetService<platform::GalleryBridge>().WaitUntilIdle();
+        w.harness.engine().mainThread().Drain();
+        EXPECT_TRUE(outcome.has_value()) << "the outcome is reported";
+        return outcome.value_or(engine::Error{"never reported"});
+    }
     // Stores a photo one second after the previous one and returns its path.
     std::string Store(std::uint8_t shade = 200) {
         w.clock->Advance(std::chrono::seconds(1));
-        EXPECT_TRUE(TextureStore::WriteTextureToPrefs(*Photo(shade)).Ok());
+        EXPECT_TRUE(Write(*Photo(shade)).Ok());
         return TextureStore::PhotoPath(Name()).string();
     }
     std::string Name() { return std::to_string(w.clock->LocalTicks()) + ".jpg"; }
@@ -147,7 +158,7 @@ TEST_F(TextureStoreTest, FailedWriteLeavesTheRecentsListAndIsLogged) {
     std::filesystem::remove_all(MainModel::PhotoFolder());
     ASSERT_TRUE(engine::Files::Write(MainModel::PhotoFolder(), std::string_view("x")).Ok());
     w.clock->Advance(std::chrono::seconds(1));
-    engine::Status status = TextureStore::WriteTextureToPrefs(*Photo(1));
+    engine::Status status = Write(*Photo(1));
     EXPECT_FALSE(status.Ok());
     EXPECT_EQ(Recents(), List({kept}));
     EXPECT_EQ(SavedRecents(), List({kept}));
@@ -162,7 +173,7 @@ TEST_F(TextureStoreTest, AFullDiskKeepsWhatWasStoredAndLeavesNoTemporary) {
     w.clock->Advance(std::chrono::seconds(1));
     {
         engine::Files::SimulatedFullDisk full(50);
-        EXPECT_FALSE(TextureStore::WriteTextureToPrefs(*Photo(1)).Ok());
+        EXPECT_FALSE(Write(*Photo(1)).Ok());
     }
     MainModel::Instance().DeleteUnusedImage();
     EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Error, "Photo couldn't be stored"));
@@ -185,7 +196,7 @@ TEST_F(TextureStoreTest, FailedWriteAfterThreePhotosPrunesNothing) {
     // A folder where the next photo file should go makes its write fail.
     w.clock->Advance(std::chrono::seconds(1));
     ASSERT_TRUE(engine::Files::CreateFolders(TextureStore::PhotoPath(Name())).Ok());
-    EXPECT_FALSE(TextureStore::WriteTextureToPrefs(*Photo(1)).Ok());
+    EXPECT_FALSE(Write(*Photo(1)).Ok());
     MainModel::Instance().DeleteUnusedImage();
     for (const std::string& path : paths)
         EXPECT_TRUE(engine::Files::Exists(path)) << path;

@@ -25,6 +25,9 @@ namespace platform {
 struct GalleryLimits {
     // A photo never needs more than twice the screen's longest side (the preview zooms 2×).
     int maxLongestSide = 2560;
+    // The preview zooms a photo shown across the screen up to this much; a picked photo is
+    // handed over at most the screen's size times this (each side), which is all it can show.
+    float maxZoom = 2.0f;
     int thumbnailLongestSide = 320;
     // The picker shows this many of the newest photos.
     int maxPickerPhotos = 60;
@@ -71,7 +74,8 @@ class GalleryBridge {
     // The thumbnail of choice i once decoded; null before or when it cannot be decoded.
     std::shared_ptr<engine::Texture> PickerThumbnail(std::size_t index) const;
 
-    // Decodes the file and notifies it as picked; also answers (closes) an open picker. A
+    // Decodes the file and notifies it as picked, at most the size the screen shows at the
+    // largest zoom; also answers (closes) an open picker. A
     // missing or undecodable file logs an error and notifies an empty image.
     void PickFile(const std::filesystem::path& path);
 

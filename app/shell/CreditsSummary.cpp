@@ -91,7 +91,10 @@ class CreditsReader {
             headerRowSeen_ = false;
             paragraphOpen_ = false;
         } else if (paragraph_.empty() || paragraphOpen_) {
-            paragraph_ += (paragraph_.empty() ? "" : " ") + std::string(line);
+            // Appended in two steps: GCC 12 at -O3 sees a false overlap in the one-line form.
+            if (!paragraph_.empty())
+                paragraph_ += ' ';
+            paragraph_ += line;
             paragraphOpen_ = true;
         }
     }

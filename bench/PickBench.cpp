@@ -82,14 +82,21 @@ engine::ScopedConnection StoreEachPick(AppWorld& world) {
     });
 }
 
+// A camera photo in the data folder, and picks answered as the landing screen answers them.
+struct PickWorld : AppWorld {
+    explicit PickWorld(int megapixels) {
+        (void)engine::Files::Write(camera, CameraJpeg(megapixels));
+    }
+    std::filesystem::path camera = data / "camera.jpg";
+    engine::ScopedConnection stored = StoreEachPick(*this);
+};
+
 // Timed: the worker's read, DCT-scaled decode, EXIF turn and fit to the screen, then the main
 // thread's texture and the store's request. Not timed: the store's encode and write that
 // follow on the worker while the activity is already on screen.
 void BM_PickToActivity(benchmark::State& state, int megapixels) {
-    AppWorld world;
-    const auto path = world.data / "camera.jpg";
-    (void)engine::Files::Write(path, CameraJpeg(megapixels));
-    engine::ScopedConnection stored = StoreEachPick(world);
+    PickWorld world(megapixels);
+    const auto& path = world.camera;
     for (auto _ : state) {
         world.bridge().PickFile(path);
         world.Settle();
@@ -104,10 +111,8 @@ void BM_PickToActivity(benchmark::State& state, int megapixels) {
 
 // The main thread's part of a pick alone: the texture and the store's request.
 void BM_PickMainThread(benchmark::State& state, int megapixels) {
-    AppWorld world;
-    const auto path = world.data / "camera.jpg";
-    (void)engine::Files::Write(path, CameraJpeg(megapixels));
-    engine::ScopedConnection stored = StoreEachPick(world);
+    PickWorld world(megapixels);
+    const auto& path = world.camera;
     for (auto _ : state) {
         state.PauseTiming();
         world.bridge().PickFile(path);
@@ -122,10 +127,8 @@ void BM_PickMainThread(benchmark::State& state, int megapixels) {
 
 // What the worker does after the pick: the PNG encode and the atomic write (with its fsync).
 void BM_StorePickedPhoto(benchmark::State& state, int megapixels) {
-    AppWorld world;
-    const auto path = world.data / "camera.jpg";
-    (void)engine::Files::Write(path, CameraJpeg(megapixels));
-    engine::ScopedConnection stored = StoreEachPick(world);
+    PickWorld world(megapixels);
+    const auto& path = world.camera;
     world.bridge().PickFile(path);
     world.Settle();
     const auto photo = app::MainModel::Instance().ActivePhoto();
@@ -210,29 +213,32 @@ void BM_LandingThumbnails(benchmark::State& state, bool mainThreadOnly) {
     state.counters["shown"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
 }
 
-// Rows named by the photo's megapixels, the pick and the naive pair side by side.
+// Rows named by the photo's megapixels, the pick and the naive pair side by side. The Time
+// column is wall time: most of a pick runs on the worker, so the CPU column shows only the
+// main thread's share. Rows whose untimed work is long run a fixed number of times.
 const bool kRegistered = [] {
     for (int megapixels : {12, 24}) {
         const std::string size = std::to_string(megapixels) + "MP";
-        for (const auto& [name, function] :
-             {std::pair{"BM_PickToActivity", &BM_PickToActivity},
-              std::pair{"BM_NaivePick", &BM_NaivePick},
-              std::pair{"BM_PickMainThread", &BM_PickMainThread},
-              std::pair{"BM_StorePickedPhoto", &BM_StorePickedPhoto}}) {
-            // Wall time: most of a pick runs on the worker.
-            benchmark::RegisterBenchmark((std::string(name) + "/" + size).c_str(), function,
-                                         megapixels)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
-        }
+        benchmark::RegisterBenchmark(("BM_PickToActivity/" + size).c_str(), BM_PickToActivity,
+                                     megapixels)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_NaivePick/" + size).c_str(), BM_NaivePick, megapixels)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_PickMainThread/" + size).c_str(), BM_PickMainThread,
+                                     megapixels)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
+        benchmark::RegisterBenchmark(("BM_StorePickedPhoto/" + size).c_str(), BM_StorePickedPhoto,
+                                     megapixels)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
     }
     for (bool mainThreadOnly : {true, false}) {
         benchmark::RegisterBenchmark(mainThreadOnly ? "BM_LandingThumbnails/main_thread"
                                                     : "BM_LandingThumbnails/until_shown",
                                      BM_LandingThumbnails, mainThreadOnly)
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(20);  // the untimed decodes would make the timed run last minutes
+            ->Iterations(10);
     }
     return true;
 }();

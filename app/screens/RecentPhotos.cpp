@@ -68,10 +68,13 @@ void RecentPhotos::LoadThumbnail(const std::string& entry,
     std::optional<std::filesystem::path> path = ReadableFile(entry);
     if (!path)
         return;
-    // The stored photos are PNG files, which cannot decode reduced: the whole file inflates
-    // on the worker, shrinking row by row, and only the small texture is made here.
+    // A PNG cannot decode reduced: a photo file without the thumbnail it carries inflates
+    // whole on the worker, shrinking row by row. Only the small texture is made here.
     engine::Engine::Current()->GetService<platform::GalleryBridge>().RunInBackground(
-        [path = *path] { return platform::LoadPhoto(path, kThumbDecodeSide); },
+        [path = *path] {
+            engine::Result<engine::Image> thumbnail = TextureStore::ReadThumbnail(path);
+            return thumbnail ? std::move(thumbnail) : platform::LoadPhoto(path, kThumbDecodeSide);
+        },
         [entry, path = *path, shown = std::move(shown)](engine::Result<engine::Image> decoded) {
             if (auto texture = ToTexture(entry, path, std::move(decoded)))
                 shown(std::move(texture));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/shell/RecentsList.h"
+#include "app/shell/TextureStore.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture.h"
 
@@ -21,7 +22,7 @@ class RecentPhotos {
     static constexpr engine::Vector2 kPortraitThumb{240.0f, 320.0f};
     // Thumbnails decode to this longest side: twice the thumbnail's, so a centre crop of
     // a wide photo stays sharp.
-    static constexpr int kThumbDecodeSide = 640;
+    static constexpr int kThumbDecodeSide = TextureStore::kThumbnailSide;
 
     // The first `count` entries of the list, in list order.
     static std::vector<std::string> Newest(std::string_view list, std::size_t count = kShown);

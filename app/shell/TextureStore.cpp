@@ -8,6 +8,7 @@
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ImageCodec.h"
+#include "engine/storage/ImageResize.h"
 #include "engine/storage/Preferences.h"
 #include "platform/gallery/GalleryBridge.h"
 
@@ -23,8 +24,18 @@ engine::PreferenceStore& Prefs() {
 constexpr std::uintmax_t kMaxStoredPhotoBytes = 256u * 1024 * 1024;
 
 // Off the main thread: touches nothing but its arguments and the disk.
+// A thumbnail only for an opaque photo: the JPEG has no alpha.
+std::vector<std::uint8_t> ThumbnailOf(const engine::Image& image) {
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) {
+        if (image.pixels[i] != 255)
+            return {};
+    }
+    auto jpeg = engine::EncodeJpeg(engine::ShrinkToFit(image, TextureStore::kThumbnailSide), 85);
+    return jpeg ? std::move(jpeg).Value() : std::vector<std::uint8_t>{};
+}
+
 engine::Status WritePhotoFile(const engine::Image& image, const std::filesystem::path& path) {
-    auto png = engine::EncodePng(image);
+    auto png = engine::EncodePng(image, ThumbnailOf(image));
     if (!png)
         return engine::Error{"Photo couldn't be encoded: " + png.ErrorMessage()};
     if (engine::Status written = engine::Files::WriteAtomically(path, png.Value()); !written)
@@ -67,6 +78,18 @@ void TextureStore::WriteTextureToPrefs(const engine::Texture& tex, Done done) {
             if (done)
                 done(outcome);
         });
+}
+
+engine::Result<engine::Image> TextureStore::ReadThumbnail(const std::filesystem::path& path) {
+    auto bytes = engine::Files::ReadBytes(path, kMaxStoredPhotoBytes);
+    if (!bytes)
+        return engine::Error{bytes.ErrorMessage()};
+    const std::span<const std::uint8_t> thumbnail = engine::FindPngThumbnail(bytes.Value());
+    if (thumbnail.empty())
+        return engine::Error{path.string() + " carries no thumbnail"};
+    engine::DecodeOptions options;
+    options.maxLongestSide = kThumbnailSide;
+    return engine::DecodeImage(thumbnail, {}, options);
 }
 
 std::shared_ptr<engine::Texture> TextureStore::ReadTextureFromPrefs(std::string_view tag) {

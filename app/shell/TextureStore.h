@@ -18,6 +18,10 @@ class TextureStore {
   public:
     using Done = std::function<void(const engine::Status&)>;
 
+    // Each photo file carries a JPEG thumbnail of this longest side, so that the landing
+    // screen decodes a few kilobytes instead of the whole photo.
+    static constexpr int kThumbnailSide = 640;
+
     // Stores tex as a new photo file without holding up a frame: the PNG encode and the write
     // run on the gallery bridge's worker. Once the file is complete, on the main thread, it
     // is named among this run's photos, its entry goes first in the recents list, and done
@@ -25,6 +29,9 @@ class TextureStore {
     // list and leaves no temporary file. When the app quits first, the worker still finishes
     // the file, but no list names it; the next pick's pruning removes it.
     static void WriteTextureToPrefs(const engine::Texture& tex, Done done = {});
+    // The thumbnail a photo file carries, decoded (within the decode limits); an error for a
+    // file without one (an earlier version's) or that cannot be read. Safe off the main thread.
+    static engine::Result<engine::Image> ReadThumbnail(const std::filesystem::path& path);
     // The picture at the path stored under the preference key tag; null when the key has no
     // value or the data does not decode.
     static std::shared_ptr<engine::Texture> ReadTextureFromPrefs(std::string_view tag);

@@ -81,6 +81,26 @@ TEST_F(TextureStoreTest, FirstPhotoIsPngUnderAJpgNameAndTheOnlyRecentEntry) {
     EXPECT_EQ(decoded.Value(), Photo(90)->image());
 }
 
+// The landing screen's thumbnails come from the small copy each photo file carries; a
+// photo with any transparency carries none (the copy is a JPEG), nor does an earlier file.
+TEST_F(TextureStoreTest, EachOpaquePhotoFileCarriesItsThumbnail) {
+    engine::Image large = engine::Image::Blank(1600, 900);
+    std::fill(large.pixels.begin(), large.pixels.end(), 255);
+    ASSERT_TRUE(Write(*engine::Texture::FromImage(large)).Ok());
+    auto thumbnail = TextureStore::ReadThumbnail(TextureStore::PhotoPath(Name()));
+    ASSERT_TRUE(thumbnail.Ok()) << thumbnail.ErrorMessage();
+    EXPECT_EQ(thumbnail->width, TextureStore::kThumbnailSide);
+    EXPECT_EQ(thumbnail->height, TextureStore::kThumbnailSide * 900 / 1600);
+
+    w.clock->Advance(std::chrono::seconds(1));
+    large.pixels[3] = 0;
+    ASSERT_TRUE(Write(*engine::Texture::FromImage(large)).Ok());
+    EXPECT_FALSE(TextureStore::ReadThumbnail(TextureStore::PhotoPath(Name())).Ok());
+    const auto earlier = w.data / "earlier.jpg";
+    ASSERT_TRUE(engine::Files::Write(earlier, engine::EncodePng(large).Value()).Ok());
+    EXPECT_FALSE(TextureStore::ReadThumbnail(earlier).Ok());
+}
+
 TEST_F(TextureStoreTest, FourthPhotoDropsTheOldestFromTheListAndTheDisk) {
     std::vector<std::string> paths;
     for (int i = 0; i < 4; ++i) {

@@ -180,33 +180,45 @@ void BM_NaivePick(benchmark::State& state, int megapixels) {
     }
 }
 
-// Three stored photos as earlier versions stored picks (PNG data at 2500 × 1875, larger than
-// a pick hands over now), named by the recents list.
-std::vector<std::string> StoreRecents(int width, int height) {
-    std::vector<std::string> entries;
-    const Bytes png = *engine::EncodePng(bench::PhotoLike(width, height));
+// Three stored photos of 2500 × 1875 (the size earlier versions stored picks at), named by
+// the recents list: written by the store as it writes picks now (a thumbnail inside), or
+// as earlier versions wrote them (the PNG alone).
+std::vector<std::string> StoreRecents(AppWorld& world, bool earlierFiles) {
+    const engine::Image photo = bench::PhotoLike(2500, 1875);
+    const Bytes earlier = *engine::EncodePng(photo);
+    const auto texture = engine::Texture::FromImage(photo);
     for (int i = 0; i < 3; ++i) {
-        const std::string name = std::to_string(i) + ".jpg";
-        (void)engine::Files::Write(app::TextureStore::PhotoPath(name), png);
-        entries.push_back(app::RecentsList::EntryFor(name));
+        if (earlierFiles) {
+            const std::string name = std::to_string(i) + ".jpg";
+            (void)engine::Files::Write(app::TextureStore::PhotoPath(name), earlier);
+            app::MainModel::Instance().filenames.push_back(name);
+        } else {
+            app::TextureStore::WriteTextureToPrefs(*texture);
+            world.Settle();
+        }
     }
+    std::vector<std::string> entries;
+    for (const std::string& name : app::MainModel::Instance().filenames)
+        entries.push_back(app::RecentsList::EntryFor(name));
     return entries;
 }
+
+enum class Part { MainThread, UntilShown };
 
 // The landing screen's three thumbnails: the main thread's part (the requests, then the
 // textures once decoded) with the worker's decodes not timed, or the whole until all three
 // are shown.
-void BM_LandingThumbnails(benchmark::State& state, bool mainThreadOnly) {
+void BM_LandingThumbnails(benchmark::State& state, Part part, bool earlierFiles) {
     AppWorld world;
-    const std::vector<std::string> entries = StoreRecents(2500, 1875);
+    const std::vector<std::string> entries = StoreRecents(world, earlierFiles);
     int shown = 0;
     for (auto _ : state) {
         for (const std::string& entry : entries)
             app::RecentPhotos::LoadThumbnail(entry, [&shown](auto) { ++shown; });
-        if (mainThreadOnly)
+        if (part == Part::MainThread)
             state.PauseTiming();
         world.bridge().WaitUntilIdle();
-        if (mainThreadOnly)
+        if (part == Part::MainThread)
             state.ResumeTiming();
         world.engine.mainThread().Drain();
     }
@@ -233,12 +245,15 @@ const bool kRegistered = [] {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10);
     }
-    for (bool mainThreadOnly : {true, false}) {
-        benchmark::RegisterBenchmark(mainThreadOnly ? "BM_LandingThumbnails/main_thread"
-                                                    : "BM_LandingThumbnails/until_shown",
-                                     BM_LandingThumbnails, mainThreadOnly)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(10);
+    for (bool earlierFiles : {false, true}) {
+        for (Part part : {Part::MainThread, Part::UntilShown}) {
+            const std::string name = std::string("BM_LandingThumbnails/") +
+                                     (part == Part::MainThread ? "main_thread" : "until_shown") +
+                                     (earlierFiles ? "/earlier_files" : "");
+            benchmark::RegisterBenchmark(name.c_str(), BM_LandingThumbnails, part, earlierFiles)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(10);
+        }
     }
     return true;
 }();

@@ -63,20 +63,28 @@ void LandingController::Start() {
                     self->OnHUDButton(button);
             });
     }
-    ShowOptions(MakeRecentThumbs());
+    // Interactive at once: the recents show as their thumbnails arrive.
+    ShowOptions(false);
+    RequestRecentThumbs();
     AudioController::PlayResource("VO/app1_pictureselect");
 }
 
-bool LandingController::MakeRecentThumbs() {
+void LandingController::RequestRecentThumbs() {
     const std::string list = Prefs(*engine()).GetString(MainModel::Instance().savedImagesKey);
-    bool made = false;
     for (const std::string& path : RecentPhotos::Newest(list)) {
-        if (std::shared_ptr<engine::Texture> photo = RecentPhotos::LoadThumbnail(path)) {
-            MakeThumb(path, photo);
-            made = true;
-        }
+        RecentPhotos::LoadThumbnail(
+            path, [self = engine::Handle<LandingController>(this), path,
+                   shownSince = recentsForgotten_](std::shared_ptr<engine::Texture> photo) {
+                if (self && self->recentsForgotten_ == shownSince)
+                    self->ShowRecent(path, photo);
+            });
     }
-    return made;
+}
+
+void LandingController::ShowRecent(const std::string& path,
+                                   const std::shared_ptr<engine::Texture>& photo) {
+    MakeThumb(path, photo);
+    ShowOptions(true);
 }
 
 void LandingController::MakeThumb(const std::string& path,
@@ -134,6 +142,7 @@ void LandingController::ForgetRecentPhotos() {
     TextureStore::DeletePhotoFiles();
     if (engine::Status saved = preferences.Save(); !saved)
         engine::Log::Error("Preferences couldn't be saved: " + saved.ErrorMessage());
+    ++recentsForgotten_;  // thumbnails still on their way are not shown
     ShowOptions(false);
     engine::Log::Info("Landing: the recent photos are forgotten");
 }
@@ -157,9 +166,10 @@ void LandingController::ImagePicked(const std::shared_ptr<engine::Texture>& img,
         EnableButton(aboutButton.Get());
         return;
     }
-    // A failed write is logged by the store; the photo is still good to play with.
-    (void)TextureStore::WriteTextureToPrefs(*img);
-    MainModel::Instance().DeleteUnusedImage();
+    // The store writes on a worker and logs a failure; the photo is good to play with at
+    // once. The pruning waits for the list to name the new photo.
+    TextureStore::WriteTextureToPrefs(
+        *img, [](const engine::Status&) { MainModel::Instance().DeleteUnusedImage(); });
     OpenActivity(img);
 }
 

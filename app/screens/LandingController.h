@@ -51,12 +51,14 @@ class LandingController : public ModuleControllerBase {
     void Start() override;
 
   private:
-    // True when at least one thumbnail was made.
-    bool MakeRecentThumbs();
+    // Asks for the thumbnails of the newest recent photos; each shows when it arrives.
+    void RequestRecentThumbs();
+    void ShowRecent(const std::string& path, const std::shared_ptr<engine::Texture>& photo);
     void MakeThumb(const std::string& path, const std::shared_ptr<engine::Texture>& photo);
     void ShowOptions(bool haveRecents);
 
     ComponentSubscription imagePicked_;
+    int recentsForgotten_ = 0;
 };
 
 }  // namespace app

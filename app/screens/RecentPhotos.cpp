@@ -1,5 +1,7 @@
 #include "app/screens/RecentPhotos.h"
 
+#include <optional>
+
 #include "app/shell/TextureStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,26 +13,30 @@ namespace app {
 
 namespace {
 
-// A missing file is an ordinary recents entry of a deleted photo; anything else that will
-// not be shown is worth a line. Folders, pipes and devices are never opened.
-std::shared_ptr<engine::Texture> LoadAt(const std::string& entry, int longestSide) {
-    // The store answers only for keys that hold a path, which the app never writes; the
-    // file itself is what gives the photo.
-    std::shared_ptr<engine::Texture> stored = TextureStore::ReadTextureFromPrefs(entry);
-    const auto path =
-        RecentsList::Resolve(entry, engine::DataPaths::Instance().PersistentDataPath());
+// The file an entry names, when it may be read. A missing file is an ordinary recents entry
+// of a deleted photo; anything else that will not be shown is worth a line. Folders, pipes
+// and devices are never opened.
+std::optional<std::filesystem::path> ReadableFile(const std::string& entry) {
+    auto path = RecentsList::Resolve(entry, engine::DataPaths::Instance().PersistentDataPath());
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (!std::filesystem::exists(status))
-        return nullptr;
+        return std::nullopt;
     if (!std::filesystem::is_regular_file(status)) {
         engine::Log::Warning("Recent photo not shown: " + path.string() + " is not a regular file");
-        return nullptr;
+        return std::nullopt;
     }
-    auto decoded = platform::LoadPhoto(path, longestSide);
+    return path;
+}
+
+std::shared_ptr<engine::Texture> ToTexture(const std::string& entry,
+                                           const std::filesystem::path& path,
+                                           engine::Result<engine::Image> decoded) {
     if (!decoded) {
         engine::Log::Warning("Recent photo not shown: " + decoded.ErrorMessage());
-        return stored;
+        // The store answers only for keys that hold a path, which the app never writes; the
+        // file itself is what gives the photo.
+        return TextureStore::ReadTextureFromPrefs(entry);
     }
     auto texture = engine::Texture::FromImage(std::move(decoded).Value());
     texture->SetName(path.filename().string());
@@ -47,15 +53,32 @@ std::vector<std::string> RecentPhotos::Newest(std::string_view list, std::size_t
 }
 
 std::shared_ptr<engine::Texture> RecentPhotos::Load(const std::string& entry) {
+    const std::optional<std::filesystem::path> path = ReadableFile(entry);
+    if (!path)
+        return nullptr;
     // The limits of a gallery pick, as the bridge is configured.
     engine::Engine* engine = engine::Engine::Current();
-    return LoadAt(entry, engine
-                             ? engine->GetService<platform::GalleryBridge>().limits().maxLongestSide
-                             : platform::GalleryLimits{}.maxLongestSide);
+    const int side = engine ? engine->GetService<platform::GalleryBridge>().limits().maxLongestSide
+                            : platform::GalleryLimits{}.maxLongestSide;
+    return ToTexture(entry, *path, platform::LoadPhoto(*path, side));
 }
 
-std::shared_ptr<engine::Texture> RecentPhotos::LoadThumbnail(const std::string& entry) {
-    return LoadAt(entry, kThumbDecodeSide);
+void RecentPhotos::LoadThumbnail(const std::string& entry,
+                                 std::function<void(std::shared_ptr<engine::Texture>)> shown) {
+    std::optional<std::filesystem::path> path = ReadableFile(entry);
+    if (!path)
+        return;
+    // A PNG cannot decode reduced: a photo file without the thumbnail it carries inflates
+    // whole on the worker, shrinking row by row. Only the small texture is made here.
+    engine::Engine::Current()->GetService<platform::GalleryBridge>().RunInBackground(
+        [path = *path] {
+            engine::Result<engine::Image> thumbnail = TextureStore::ReadThumbnail(path);
+            return thumbnail ? std::move(thumbnail) : platform::LoadPhoto(path, kThumbDecodeSide);
+        },
+        [entry, path = *path, shown = std::move(shown)](engine::Result<engine::Image> decoded) {
+            if (auto texture = ToTexture(entry, path, std::move(decoded)))
+                shown(std::move(texture));
+        });
 }
 
 engine::Vector2 RecentPhotos::ThumbSize(const engine::Texture& photo) {

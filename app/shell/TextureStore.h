@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,10 +16,22 @@ namespace app {
 // which keeps the photos the landing screen offers and drops those whose files are gone.
 class TextureStore {
   public:
-    // Stores tex as a new photo file, names it among this run's photos and puts its entry
-    // first in the recents list. A failed encode or write is logged, changes neither list
-    // and leaves no temporary file.
-    static engine::Status WriteTextureToPrefs(const engine::Texture& tex);
+    using Done = std::function<void(const engine::Status&)>;
+
+    // Each photo file carries a JPEG thumbnail of this longest side, so that the landing
+    // screen decodes a few kilobytes instead of the whole photo.
+    static constexpr int kThumbnailSide = 640;
+
+    // Stores tex as a new photo file without holding up a frame: the PNG encode and the write
+    // run on the gallery bridge's worker. Once the file is complete, on the main thread, it
+    // is named among this run's photos, its entry goes first in the recents list, and done
+    // (when given) learns the outcome. A failed encode or write is logged, changes neither
+    // list and leaves no temporary file. When the app quits first, the worker still finishes
+    // the file, but no list names it; the next pick's pruning removes it.
+    static void WriteTextureToPrefs(const engine::Texture& tex, Done done = {});
+    // The thumbnail a photo file carries, decoded (within the decode limits); an error for a
+    // file without one (an earlier version's) or that cannot be read. Safe off the main thread.
+    static engine::Result<engine::Image> ReadThumbnail(const std::filesystem::path& path);
     // The picture at the path stored under the preference key tag; null when the key has no
     // value or the data does not decode.
     static std::shared_ptr<engine::Texture> ReadTextureFromPrefs(std::string_view tag);

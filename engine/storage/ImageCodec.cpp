@@ -84,8 +84,9 @@ Result<Image> DecodeImage(std::span<const std::uint8_t> bytes, const DecodeLimit
     return image;
 }
 
-Result<std::vector<std::uint8_t>> EncodePng(const Image& image) {
-    return EncodePngFast(image);
+Result<std::vector<std::uint8_t>> EncodePng(const Image& image,
+                                            std::span<const std::uint8_t> thumbnail) {
+    return EncodePngFast(image, thumbnail);
 }
 
 Result<std::vector<std::uint8_t>> EncodeJpeg(const Image& image, int quality) {

@@ -41,8 +41,15 @@ ImageFormat SniffImageFormat(std::span<const std::uint8_t> bytes);
 Result<Image> DecodeImage(std::span<const std::uint8_t> bytes, const DecodeLimits& limits = {},
                           const DecodeOptions& options = {});
 
-// A standard PNG (8-bit RGBA), compressed for speed rather than size.
-Result<std::vector<std::uint8_t>> EncodePng(const Image& image);
+// A standard PNG (8-bit RGBA), compressed for speed rather than size. A thumbnail (the bytes of
+// a small JPEG of the same picture) given here travels in a private ancillary chunk, which
+// every other reader skips.
+Result<std::vector<std::uint8_t>> EncodePng(const Image& image,
+                                            std::span<const std::uint8_t> thumbnail = {});
+
+// The thumbnail a PNG from EncodePng carries, or an empty span: the chunks before the
+// picture data are walked, nothing is decoded.
+std::span<const std::uint8_t> FindPngThumbnail(std::span<const std::uint8_t> png);
 
 // A baseline JPEG at quality 1–100; the alpha channel is dropped.
 Result<std::vector<std::uint8_t>> EncodeJpeg(const Image& image, int quality);

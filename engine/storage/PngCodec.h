@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -14,6 +15,10 @@ namespace engine {
 // shrunk to it (ShrinkToFit) while it decodes.
 Result<Image> DecodePng(std::span<const std::uint8_t> bytes, const DecodeLimits& limits,
                         int maxLongestSide);
-Result<std::vector<std::uint8_t>> EncodePngFast(const Image& image);
+Result<std::vector<std::uint8_t>> EncodePngFast(const Image& image,
+                                                std::span<const std::uint8_t> thumbnail = {});
+// The private chunk type EncodePngFast carries a thumbnail in: ancillary, private and safe
+// to copy, by the case of its letters.
+inline constexpr std::string_view kThumbnailChunk = "thUm";
 
 }  // namespace engine

@@ -89,3 +89,32 @@ Result<Image> DecodePng(std::span<const std::uint8_t> bytes, const DecodeLimits&
 }
 
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+std::uint32_t ReadBigEndian(std::span<const std::uint8_t> bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+           static_cast<std::uint32_t>(bytes[2]) << 8 | static_cast<std::uint32_t>(bytes[3]);
+}
+
+}  // namespace
+
+std::span<const std::uint8_t> FindPngThumbnail(std::span<const std::uint8_t> png) {
+    if (SniffImageFormat(png) != ImageFormat::Png)
+        return {};
+    constexpr std::size_t kSignatureBytes = 8, kLengthAndType = 8, kCrcBytes = 4;
+    std::size_t at = kSignatureBytes;
+    while (png.size() - at >= kLengthAndType + kCrcBytes) {
+        const std::size_t length = ReadBigEndian(png.subspan(at, 4));
+        const std::string_view type(reinterpret_cast<const char*>(png.data() + at + 4), 4);
+        if (length > png.size() - at - kLengthAndType - kCrcBytes || type == "IDAT")
+            return {};
+        if (type == kThumbnailChunk)
+            return png.subspan(at + kLengthAndType, length);
+        at += kLengthAndType + length + kCrcBytes;
+    }
+    return {};
+}
+
+}  // namespace engine

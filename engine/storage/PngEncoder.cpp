@@ -67,7 +67,8 @@ std::vector<std::uint8_t> SubFilteredRows(const Image& image) {
 
 }  // namespace
 
-Result<std::vector<std::uint8_t>> EncodePngFast(const Image& image) {
+Result<std::vector<std::uint8_t>> EncodePngFast(const Image& image,
+                                                std::span<const std::uint8_t> thumbnail) {
     if (image.Empty() || image.pixels.size() != image.RowBytes() * image.height) {
         return Error{"PNG encode: the image is empty or its pixel buffer has the wrong size"};
     }
@@ -86,8 +87,10 @@ Result<std::vector<std::uint8_t>> EncodePngFast(const Image& image) {
     }
 
     std::vector<std::uint8_t> png(kSignature.begin(), kSignature.end());
-    png.reserve(streamSize + streamSize / kMaxIdatBytes * 12 + 64);
+    png.reserve(streamSize + streamSize / kMaxIdatBytes * 12 + thumbnail.size() + 76);
     AppendChunk(png, "IHDR", HeaderChunkData(image));
+    if (!thumbnail.empty())
+        AppendChunk(png, kThumbnailChunk, thumbnail);
     for (std::size_t at = 0; at < streamSize; at += kMaxIdatBytes) {
         const std::size_t length = std::min(kMaxIdatBytes, streamSize - at);
         AppendChunk(png, "IDAT", std::span(stream).subspan(at, length));

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
-#include <mutex>
 #include <string>
-#include <thread>
+
+#include "engine/core/WorkerQueue.h"
 
 namespace platform {
 
@@ -15,29 +13,23 @@ namespace platform {
 class EventLogWriter {
   public:
     explicit EventLogWriter(std::filesystem::path path);
-    ~EventLogWriter();
     EventLogWriter(const EventLogWriter&) = delete;
     EventLogWriter& operator=(const EventLogWriter&) = delete;
 
     // Queues one line; the newline is added. Thread-safe.
     void Append(std::string line);
     // Blocks until every line queued so far is written (tests and shutdown paths).
-    void Flush();
+    void Flush() { worker_.WaitUntilIdle(); }
 
     const std::filesystem::path& Path() const { return path_; }
 
   private:
-    void Run(std::stop_token stop);
-    bool WriteLine(const std::string& line);
+    // On the worker only.
+    void Write(const std::string& line);
 
     std::filesystem::path path_;
-    std::mutex mutex_;
-    std::condition_variable_any wake_;
-    std::condition_variable idle_;
-    std::deque<std::string> pending_;
-    bool writing_ = false;
-    bool failed_ = false;
-    std::jthread thread_;  // last: it starts after, and stops before, the state it uses
+    bool failed_ = false;         // touched by the worker only
+    engine::WorkerQueue worker_;  // last: stops before the state its jobs use
 };
 
 }  // namespace platform

@@ -1,16 +1,33 @@
 #include "platform/gallery/GalleryBridge.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/ImageResize.h"
 #include "platform/gallery/PhotoFiles.h"
 #include "platform/gallery/PhotoListing.h"
 #include "platform/gallery/PicturesFolder.h"
 
 namespace platform {
+namespace {
+
+// The photo shrunk (area average, so nothing of what shows is lost) to fit within
+// boxWidth × boxHeight; a photo that fits already is left as it is.
+engine::Image FitWithin(engine::Image image, int boxWidth, int boxHeight) {
+    if (boxWidth <= 0 || boxHeight <= 0)
+        return image;
+    const double scale = std::min({1.0, static_cast<double>(boxWidth) / image.width,
+                                   static_cast<double>(boxHeight) / image.height});
+    const int longest = std::max(image.width, image.height);
+    return engine::ShrinkToFit(std::move(image), std::max(1, static_cast<int>(longest * scale)));
+}
+
+}  // namespace
 
 GalleryBridge::GalleryBridge(engine::Engine& engine) : engine_(engine) {}
 
@@ -154,8 +171,13 @@ void GalleryBridge::CancelPicker() {
 void GalleryBridge::PickFile(const std::filesystem::path& path) {
     if (pickerOpen_)
         ClosePicker();
-    RunOnWorker([this, path, side = limits_.maxLongestSide] {
+    const auto& screen = engine_.GetService<engine::Screen>();
+    const int boxWidth = static_cast<int>(static_cast<float>(screen.width) * limits_.maxZoom);
+    const int boxHeight = static_cast<int>(static_cast<float>(screen.height) * limits_.maxZoom);
+    RunOnWorker([this, path, side = limits_.maxLongestSide, boxWidth, boxHeight] {
         engine::Result<engine::Image> image = LoadPhoto(path, side);
+        if (image)
+            image = FitWithin(std::move(image).Value(), boxWidth, boxHeight);
         PostToMain([path, image = std::move(image)](GalleryBridge& bridge) mutable {
             bridge.DeliverPick(path, std::move(image));
         });

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,10 +11,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Result.h"
+#include "engine/core/WorkerQueue.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Image.h"
 #include "platform/gallery/GalleryPicker.h"
-#include "platform/gallery/GalleryWorker.h"
 
 namespace engine {
 class Engine;
@@ -24,6 +25,9 @@ namespace platform {
 struct GalleryLimits {
     // A photo never needs more than twice the screen's longest side (the preview zooms 2×).
     int maxLongestSide = 2560;
+    // The preview zooms a photo shown across the screen up to this much; a picked photo is
+    // handed over at most the screen's size times this (each side), which is all it can show.
+    float maxZoom = 2.0f;
     int thumbnailLongestSide = 320;
     // The picker shows this many of the newest photos.
     int maxPickerPhotos = 60;
@@ -73,7 +77,8 @@ class GalleryBridge {
     // The thumbnail of choice i once decoded; null before or when it cannot be decoded.
     std::shared_ptr<engine::Texture> PickerThumbnail(std::size_t index) const;
 
-    // Decodes the file and notifies it as picked; also answers (closes) an open picker. A
+    // Decodes the file and notifies it as picked, at most the size the screen shows at the
+    // largest zoom; also answers (closes) an open picker. A
     // missing or undecodable file logs an error and notifies an empty image.
     void PickFile(const std::filesystem::path& path);
 
@@ -88,6 +93,18 @@ class GalleryBridge {
     // Blocks until the worker has finished everything asked so far; the notifications then
     // wait in the main-thread queue. For tests and fixed-step runs.
     void WaitUntilIdle() { worker_.WaitUntilIdle(); }
+
+    // Runs work on the worker, then done with what it returned on the main thread (not at all
+    // when the bridge is gone by then). For the app's own slow file work, such as storing a
+    // picked photo or decoding thumbnails, so that no frame waits for it. Work must not touch
+    // engine objects; both must be copyable.
+    template <typename Work, typename Done>
+    void RunInBackground(Work work, Done done) {
+        RunOnWorker([this, work = std::move(work), done = std::move(done)] {
+            PostToMain(
+                [result = work(), done](GalleryBridge&) mutable { done(std::move(result)); });
+        });
+    }
 
     // The picked photo upright with its file path, or (null, "") after a cancel or failure.
     engine::Event<std::shared_ptr<engine::Texture>, std::string> imagePicked;
@@ -124,7 +141,7 @@ class GalleryBridge {
     std::vector<std::shared_ptr<engine::Texture>> thumbnails_;
     std::unique_ptr<GalleryPicker> picker_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-    GalleryWorker worker_;  // last: stops before the members its jobs report to
+    engine::WorkerQueue worker_;  // last: stops before the members its jobs report to
 };
 
 }  // namespace platform

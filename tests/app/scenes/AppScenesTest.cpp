@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
+#include "platform/gallery/GalleryBridge.h"
 #include "tests/app/scenes/RunUntilModule.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/EngineHarness.h"
@@ -137,6 +138,9 @@ TEST_F(AppScenesTest, ModulesMoveOnAndTheActivityHomeButtonReturnsToLanding) {
     Click("skipButton");
     ASSERT_TRUE(RunUntilModule("Landing"));
     EXPECT_EQ(h.engine().scenes().GetSceneByName("Start"), nullptr);
+    // The thumbnail decodes on the gallery worker and shows on the frame after.
+    h.engine().GetService<platform::GalleryBridge>().WaitUntilIdle();
+    h.Step();
     Click("recentThumb");
     ASSERT_TRUE(RunUntilModule("Activity"));
     ASSERT_NE(Active("m_homeButton"), nullptr);

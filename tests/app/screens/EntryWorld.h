@@ -125,7 +125,11 @@ class EntryWorld : public EntryFolders, public app_test::AudioWorld {
     void WaitForModuleChange() {
         harness.Step();
         StepUntil([] { return !app::MainController::Instance->ModuleIsLoading(); });
-        harness.Step(2);
+        // What the new screen asked of the gallery worker (thumbnails) arrives meanwhile.
+        for (int i = 0; i < 2; ++i) {
+            bridge().WaitUntilIdle();
+            harness.Step();
+        }
     }
 
     void StepUntil(const std::function<bool()>& done) {

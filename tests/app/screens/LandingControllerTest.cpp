@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -208,6 +209,34 @@ TEST(LandingControllerTest, APhotoStoredUnderTheRecentPathNeverStandsInForAMissi
         ASSERT_NE(MainModel::Instance().ActivePhoto(), nullptr) << c.name;
         EXPECT_EQ(MainModel::Instance().ActivePhoto()->width(), c.shownWidth) << c.name;
     }
+}
+
+// The thumbnails decode on the gallery worker: the screen works before they arrive, with only
+// the new-photo choice, and the recents show once they do. The worker is held busy so that
+// nothing can arrive early.
+TEST(LandingControllerTest, TheScreenWorksBeforeItsThumbnailsArrive) {
+    LandingWorld world;
+    world.prefs().SetString("SavedImages", world.Photo("a.jpg") + "," + world.Photo("b.jpg") + ",");
+    world.Boot();
+    std::promise<void> release;
+    world.bridge().RunInBackground(
+        [held = release.get_future().share()] {
+            held.wait();
+            return 0;
+        },
+        [](int) {});
+    MainController::Instance->LoadSceneForMode(AppMode::LANDING);
+    world.StepUntil([] { return !MainController::Instance->ModuleIsLoading(); });
+    world.harness.Step(2);
+    ASSERT_NE(world.Module<LandingController>(), nullptr);
+    EXPECT_TRUE(world.ThumbPaths().empty());
+    EXPECT_EQ(world.ShownOptions(), kNoRecents);
+    EXPECT_TRUE(world.AboutButtonUsable());
+
+    release.set_value();
+    world.SettleGallery();
+    EXPECT_EQ(world.ThumbPaths().size(), 2u);
+    EXPECT_EQ(world.ShownOptions(), kAllOptions);
 }
 
 TEST(LandingControllerTest, APickedGalleryPhotoIsStoredAndOpensTheActivity) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "app/shell/MainController.h"
 #include "app/shell/MainModel.h"
@@ -9,6 +10,7 @@
 #include "app/shell/TextureStore.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ImageCodec.h"
+#include "platform/gallery/GalleryBridge.h"
 #include "tests/app/shell/ShellWorld.h"
 
 using app::MainModel;
@@ -23,10 +25,19 @@ class TextureStoreTest : public ::testing::Test {
         std::fill(image.pixels.begin(), image.pixels.end(), shade);
         return engine::Texture::FromImage(std::move(image));
     }
+    // Stores as a pick does, then waits for the worker's write and the main thread's part.
+    engine::Status Write(const engine::Texture& photo) {
+        std::optional<engine::Status> outcome;
+        TextureStore::WriteTextureToPrefs(photo, [&](const engine::Status& s) { outcome = s; });
+        w.harness.engine().GetService<platform::GalleryBridge>().WaitUntilIdle();
+        w.harness.engine().mainThread().Drain();
+        EXPECT_TRUE(outcome.has_value()) << "the outcome is reported";
+        return outcome.value_or(engine::Error{"never reported"});
+    }
     // Stores a photo one second after the previous one and returns its path.
     std::string Store(std::uint8_t shade = 200) {
         w.clock->Advance(std::chrono::seconds(1));
-        EXPECT_TRUE(TextureStore::WriteTextureToPrefs(*Photo(shade)).Ok());
+        EXPECT_TRUE(Write(*Photo(shade)).Ok());
         return TextureStore::PhotoPath(Name()).string();
     }
     std::string Name() { return std::to_string(w.clock->LocalTicks()) + ".jpg"; }
@@ -68,6 +79,26 @@ TEST_F(TextureStoreTest, FirstPhotoIsPngUnderAJpgNameAndTheOnlyRecentEntry) {
     auto decoded = engine::DecodeImage(bytes.Value());
     ASSERT_TRUE(decoded.Ok());
     EXPECT_EQ(decoded.Value(), Photo(90)->image());
+}
+
+// The landing screen's thumbnails come from the small copy each photo file carries; a
+// photo with any transparency carries none (the copy is a JPEG), nor does an earlier file.
+TEST_F(TextureStoreTest, EachOpaquePhotoFileCarriesItsThumbnail) {
+    engine::Image large = engine::Image::Blank(1600, 900);
+    std::fill(large.pixels.begin(), large.pixels.end(), 255);
+    ASSERT_TRUE(Write(*engine::Texture::FromImage(large)).Ok());
+    auto thumbnail = TextureStore::ReadThumbnail(TextureStore::PhotoPath(Name()));
+    ASSERT_TRUE(thumbnail.Ok()) << thumbnail.ErrorMessage();
+    EXPECT_EQ(thumbnail->width, TextureStore::kThumbnailSide);
+    EXPECT_EQ(thumbnail->height, TextureStore::kThumbnailSide * 900 / 1600);
+
+    w.clock->Advance(std::chrono::seconds(1));
+    large.pixels[3] = 0;
+    ASSERT_TRUE(Write(*engine::Texture::FromImage(large)).Ok());
+    EXPECT_FALSE(TextureStore::ReadThumbnail(TextureStore::PhotoPath(Name())).Ok());
+    const auto earlier = w.data / "earlier.jpg";
+    ASSERT_TRUE(engine::Files::Write(earlier, engine::EncodePng(large).Value()).Ok());
+    EXPECT_FALSE(TextureStore::ReadThumbnail(earlier).Ok());
 }
 
 TEST_F(TextureStoreTest, FourthPhotoDropsTheOldestFromTheListAndTheDisk) {
@@ -147,7 +178,7 @@ TEST_F(TextureStoreTest, FailedWriteLeavesTheRecentsListAndIsLogged) {
     std::filesystem::remove_all(MainModel::PhotoFolder());
     ASSERT_TRUE(engine::Files::Write(MainModel::PhotoFolder(), std::string_view("x")).Ok());
     w.clock->Advance(std::chrono::seconds(1));
-    engine::Status status = TextureStore::WriteTextureToPrefs(*Photo(1));
+    engine::Status status = Write(*Photo(1));
     EXPECT_FALSE(status.Ok());
     EXPECT_EQ(Recents(), List({kept}));
     EXPECT_EQ(SavedRecents(), List({kept}));
@@ -162,7 +193,7 @@ TEST_F(TextureStoreTest, AFullDiskKeepsWhatWasStoredAndLeavesNoTemporary) {
     w.clock->Advance(std::chrono::seconds(1));
     {
         engine::Files::SimulatedFullDisk full(50);
-        EXPECT_FALSE(TextureStore::WriteTextureToPrefs(*Photo(1)).Ok());
+        EXPECT_FALSE(Write(*Photo(1)).Ok());
     }
     MainModel::Instance().DeleteUnusedImage();
     EXPECT_TRUE(w.harness.log().Contains(engine::LogLevel::Error, "Photo couldn't be stored"));
@@ -185,7 +216,7 @@ TEST_F(TextureStoreTest, FailedWriteAfterThreePhotosPrunesNothing) {
     // A folder where the next photo file should go makes its write fail.
     w.clock->Advance(std::chrono::seconds(1));
     ASSERT_TRUE(engine::Files::CreateFolders(TextureStore::PhotoPath(Name())).Ok());
-    EXPECT_FALSE(TextureStore::WriteTextureToPrefs(*Photo(1)).Ok());
+    EXPECT_FALSE(Write(*Photo(1)).Ok());
     MainModel::Instance().DeleteUnusedImage();
     for (const std::string& path : paths)
         EXPECT_TRUE(engine::Files::Exists(path)) << path;

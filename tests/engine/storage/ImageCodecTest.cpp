@@ -73,6 +73,30 @@ TEST(ImageCodecTest, LargePngSpansSeveralDataChunks) {
     EXPECT_EQ(*decoded, noisy);
 }
 
+// A photo file carries its thumbnail in a chunk that decoders skip; anything else (no chunk,
+// another format, a chunk cut short, a thumbnail placed after the picture data) gives none.
+TEST(ImageCodecTest, AThumbnailTravelsInsideThePngAndChangesNothingElse) {
+    const Image photo = TestPattern(40, 30);
+    const Bytes thumbnail = Jpeg(TestPattern(8, 6));
+    const Bytes png = EncodePng(photo, thumbnail).Value();
+    Result<Image> decoded = DecodeImage(png);
+    ASSERT_TRUE(decoded) << decoded.ErrorMessage();
+    EXPECT_EQ(*decoded, photo);
+    const auto found = FindPngThumbnail(png);
+    EXPECT_EQ(Bytes(found.begin(), found.end()), thumbnail);
+
+    Bytes cut(png.begin(),
+              png.begin() + 33 + 8 + static_cast<std::ptrdiff_t>(thumbnail.size() / 2));
+    Bytes afterData = Png(photo);
+    const Bytes withChunk = EncodePng(TestPattern(1, 1), thumbnail).Value();
+    // The 1 × 1 file's thumbnail chunk, moved in front of the photo's IEND.
+    afterData.insert(afterData.end() - 12, withChunk.begin() + 33,
+                     withChunk.begin() + 33 + 12 + static_cast<std::ptrdiff_t>(thumbnail.size()));
+    ASSERT_TRUE(DecodeImage(afterData)) << "the moved chunk is well formed";
+    for (const Bytes& none : {Png(photo), Jpeg(photo), cut, afterData, Bytes{}})
+        EXPECT_TRUE(FindPngThumbnail(none).empty());
+}
+
 TEST(ImageCodecTest, FormatIsSniffedFromContent) {
     EXPECT_EQ(SniffImageFormat(Png(TestPattern(4, 4))), ImageFormat::Png);
     EXPECT_EQ(SniffImageFormat(Jpeg(TestPattern(4, 4))), ImageFormat::Jpeg);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/render/Screen.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/ExifOrientation.h"
 #include "platform/gallery/GalleryBridge.h"
@@ -127,6 +128,34 @@ TEST_F(GalleryBridgeTest, LargePhotosArriveCappedWithTheirShape) {
     EXPECT_LE(texture->width(), 2560);
     EXPECT_GE(texture->width(), 2000) << "shrunk further than the cap asks";
     EXPECT_NEAR(static_cast<double>(texture->width()) / texture->height(), 4.0 / 3.0, 0.01);
+}
+
+// The preview shows a photo across the screen and zooms it 2×: more pixels than the screen
+// shows at that zoom would only cost memory and drawing time.
+TEST_F(GalleryBridgeTest, PicksArriveAtMostTheScreenAtTheLargestZoom) {
+    struct Case {
+        int screenWidth, screenHeight;
+        int photoWidth, photoHeight;
+        int width, height;
+    };
+    const Case cases[] = {
+        {270, 480, 600, 450, 540, 405},   // wider than the box
+        {270, 480, 450, 600, 450, 600},   // fits already
+        {270, 480, 300, 1200, 240, 960},  // taller than the box
+        {480, 270, 600, 600, 540, 540},   // a landscape screen: the height decides
+        {1080, 1920, 640, 480, 640, 480},
+    };
+    for (const Case& c : cases) {
+        auto& screen = harness_.engine().GetService<engine::Screen>();
+        screen.width = c.screenWidth;
+        screen.height = c.screenHeight;
+        const auto path = WriteFile(gallery_ / "photo.png",
+                                    test::Png(test::RedLeftBlueRight(c.photoWidth, c.photoHeight)));
+        const auto texture = PickAndSettle(path);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->width(), c.width) << c.screenWidth << " " << c.photoWidth;
+        EXPECT_EQ(texture->height(), c.height) << c.screenWidth << " " << c.photoWidth;
+    }
 }
 
 TEST_F(GalleryBridgeTest, ExifOrientationSixTurnsALandscapePhotoClockwise) {

@@ -1,15 +1,15 @@
-#include "platform/gallery/GalleryWorker.h"
+#include "engine/core/WorkerQueue.h"
 
-namespace platform {
+namespace engine {
 
-GalleryWorker::GalleryWorker() : thread_([this](std::stop_token stop) { Run(stop); }) {}
+WorkerQueue::WorkerQueue() : thread_([this](std::stop_token stop) { Run(stop); }) {}
 
-GalleryWorker::~GalleryWorker() {
+WorkerQueue::~WorkerQueue() {
     thread_.request_stop();
     wake_.notify_all();
 }
 
-void GalleryWorker::Post(std::function<void()> job) {
+void WorkerQueue::Post(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
@@ -17,12 +17,12 @@ void GalleryWorker::Post(std::function<void()> job) {
     wake_.notify_one();
 }
 
-void GalleryWorker::WaitUntilIdle() {
+void WorkerQueue::WaitUntilIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
-void GalleryWorker::Run(std::stop_token stop) {
+void WorkerQueue::Run(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     // After a stop request the wait still reports queued jobs, so they all run first.
     while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
@@ -40,4 +40,4 @@ void GalleryWorker::Run(std::stop_token stop) {
     idle_.notify_all();
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -4,13 +4,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/gallery/GalleryWorker.h"
+#include "engine/core/WorkerQueue.h"
 
-namespace platform {
+namespace engine {
 namespace {
 
-TEST(GalleryWorkerTest, RunsJobsInOrderOffTheCallingThread) {
-    GalleryWorker worker;
+TEST(WorkerQueueTest, RunsJobsInOrderOffTheCallingThread) {
+    WorkerQueue worker;
     std::mutex mutex;
     std::vector<int> order;
     std::vector<std::thread::id> threads;
@@ -27,8 +27,8 @@ TEST(GalleryWorkerTest, RunsJobsInOrderOffTheCallingThread) {
         EXPECT_NE(id, std::this_thread::get_id());
 }
 
-TEST(GalleryWorkerTest, IdleWaitsForJobsThatJobsPost) {
-    GalleryWorker worker;
+TEST(WorkerQueueTest, IdleWaitsForJobsThatJobsPost) {
+    WorkerQueue worker;
     std::vector<int> done;
     worker.Post([&] {
         worker.Post([&] {
@@ -43,10 +43,10 @@ TEST(GalleryWorkerTest, IdleWaitsForJobsThatJobsPost) {
 
 // A save queued behind other work when the app quits must still reach the disk, so
 // destroying the worker runs every job already posted, in order.
-TEST(GalleryWorkerTest, DestroyingItRunsEveryJobAlreadyPosted) {
+TEST(WorkerQueueTest, DestroyingItRunsEveryJobAlreadyPosted) {
     std::vector<int> done;
     {
-        GalleryWorker worker;
+        WorkerQueue worker;
         for (int i = 0; i < 4; ++i)
             worker.Post([&done, i] { done.push_back(i); });
     }
@@ -54,4 +54,4 @@ TEST(GalleryWorkerTest, DestroyingItRunsEveryJobAlreadyPosted) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace engine

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +70,15 @@ void AnnounceStart(engine::Engine& engine) {
         std::filesystem::absolute(engine::DataPaths::Instance().InstallationDataPath()).string());
 }
 
+// A photo's pixels are tens of megabytes. Buffers from this size up get pages of their own,
+// which go back to the system as soon as the photo is released; glibc would otherwise raise
+// the threshold after the first such buffer is freed and keep later photos in its heap, where
+// the freed space stays resident.
+void ReturnLargeBuffersToTheSystem() {
+    constexpr int kOwnPagesFrom = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+}
+
 platform::GalleryBridge& Gallery() {
     return engine::Engine::Current()->GetService<platform::GalleryBridge>();
 }
@@ -75,6 +86,7 @@ platform::GalleryBridge& Gallery() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ReturnLargeBuffersToTheSystem();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     auto options = platform::ParseCommandLine(arguments);
     if (!options) {

@@ -92,23 +92,26 @@ engine::Task MainController::LoadModuleAsync(std::string sceneName) {
         co_return;
     _moduleIsLoading = true;
     co_await engine::WaitForNextFrame{};
-    co_await UnloadActiveModule();
+    // Asked for together, the unload, the sweep and the load are carried out one after the
+    // other at the end of the next frame, and the new module starts on the frame after.
+    engine::AsyncOperationPtr last = UnloadActiveModule();
     _currentLoadedSceneName = sceneName;
     if (!sceneName.empty())
-        co_await engine()->scenes().LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+        last = engine()->scenes().LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    co_await last;
     _moduleIsLoading = false;
 }
 
-engine::Task MainController::UnloadActiveModule() {
+engine::AsyncOperationPtr MainController::UnloadActiveModule() {
     if (ModuleControllerBase* module = _activeModule.Get()) {
         module->CleanupModule();
         _activeModule.Reset();
     }
     if (!_currentLoadedSceneName.empty()) {
-        co_await engine()->scenes().UnloadSceneAsync(_currentLoadedSceneName);
+        (void)engine()->scenes().UnloadSceneAsync(_currentLoadedSceneName);
         _currentLoadedSceneName.clear();
     }
-    co_await engine()->UnloadUnusedAssets();
+    return engine()->UnloadUnusedAssets();
 }
 
 void MainController::ShowAboutScreen() {

@@ -4,6 +4,7 @@
 
 #include "app/shell/AppEnums.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "platform/analytics/AnalyticsClient.h"
@@ -20,7 +21,8 @@ class ModuleControllerBase;
 
 // Starts the app (analytics check, then the start module) and switches screen modules by
 // app mode, one at a time: the old module is cleaned up and its scene unloaded, unused
-// assets are swept, then the new scene is loaded next to the main scene.
+// assets are swept, then the new scene is loaded next to the main scene. The unload, the
+// sweep and the load happen in that order at the end of one frame.
 class MainController : public engine::Component {
     ENGINE_COMPONENT(MainController)
 
@@ -62,7 +64,9 @@ class MainController : public engine::Component {
     void LoadStart();
     void InitAboutScreen();
     engine::Task LoadModuleAsync(std::string sceneName);
-    engine::Task UnloadActiveModule();
+    // Cleans up the active module and asks for its scene's unload, then for the sweep, which
+    // it returns.
+    engine::AsyncOperationPtr UnloadActiveModule();
 
     std::string _currentLoadedSceneName;
     engine::Handle<ModuleControllerBase> _activeModule;

@@ -64,24 +64,23 @@ void Engine::Step(float dt) {
     RunStage(FrameStage::Render);
     coroutines_.Step(Task::Phase::EndOfFrame);
     RunDeferredDestroys();
-    scenes_.ProcessPending();
-    RunDueSweeps();
+    RunDueFrameEndWork();
     RunStage(FrameStage::FrameEnd);
 }
 
-void Engine::RunDueSweeps() {
-    // Taken out first: a sweeper or a completion listener may ask for another sweep, which
-    // grows the pending list and waits for a later frame.
-    std::vector<AsyncOperationPtr> due;
-    std::erase_if(pendingSweeps_, [&](std::pair<AsyncOperationPtr, long>& sweep) {
-        if (sweep.second > time_.frameCount)
+void Engine::RunDueFrameEndWork() {
+    // Taken out first: the work or a completion listener may ask for more (another sweep, a
+    // scene load), which grows the list and waits for a later frame.
+    std::vector<FrameEndWork> due;
+    std::erase_if(frameEndWork_, [&](FrameEndWork& pending) {
+        if (pending.dueFrame > time_.frameCount)
             return false;
-        due.push_back(std::move(sweep.first));
+        due.push_back(std::move(pending));
         return true;
     });
-    for (const AsyncOperationPtr& operation : due) {
-        sweepers_.Raise();
-        operation->Complete();
+    for (FrameEndWork& pending : due) {
+        pending.work(*pending.operation);
+        pending.operation->Complete();
     }
 }
 
@@ -180,9 +179,13 @@ void Engine::DestroyImmediate(Component* component) {
 }
 
 AsyncOperationPtr Engine::UnloadUnusedAssets() {
-    auto op = std::make_shared<AsyncOperation>();
-    pendingSweeps_.emplace_back(op, time_.frameCount + 1);
-    return op;
+    return AtFrameEnd(time_.frameCount + 1, [this](AsyncOperation&) { sweepers_.Raise(); });
+}
+
+AsyncOperationPtr Engine::AtFrameEnd(long dueFrame, std::function<void(AsyncOperation&)> work) {
+    auto operation = std::make_shared<AsyncOperation>();
+    frameEndWork_.push_back({dueFrame, operation, std::move(work)});
+    return operation;
 }
 
 Connection Engine::AddAssetSweeper(std::function<void()> sweep) {

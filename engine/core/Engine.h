@@ -89,9 +89,16 @@ class Engine {
     void DestroyImmediate(GameObject* object);
     void DestroyImmediate(Component* component);
 
-    // Releases assets nothing refers to, through the registered sweepers, on a later frame.
+    // Releases assets nothing refers to, through the registered sweepers, at the end of the
+    // next frame.
     AsyncOperationPtr UnloadUnusedAssets();
     [[nodiscard]] Connection AddAssetSweeper(std::function<void()> sweep);
+
+    // Runs work at the end of frame dueFrame (or of the first frame stepped after it) and then
+    // completes the operation, unless work failed it. Scene loads and unloads and the asset
+    // sweep all come through here, so work asked for together is carried out in the order
+    // asked: a module change's unload, sweep and load follow each other at one frame's end.
+    AsyncOperationPtr AtFrameEnd(long dueFrame, std::function<void(AsyncOperation&)> work);
 
     // First active component of type T in the loaded scenes, in hierarchy order.
     template <typename T>
@@ -124,7 +131,7 @@ class Engine {
     void RunStage(FrameStage stage);
     void RunUpdates();
     void RunDeferredDestroys();
-    void RunDueSweeps();
+    void RunDueFrameEndWork();
 
     Engine* previous_;
     Time time_;
@@ -143,7 +150,12 @@ class Engine {
         double due;
     };
     std::vector<DeferredDestroy> destroyQueue_;
-    std::vector<std::pair<AsyncOperationPtr, long>> pendingSweeps_;
+    struct FrameEndWork {
+        long dueFrame;
+        AsyncOperationPtr operation;
+        std::function<void(AsyncOperation&)> work;
+    };
+    std::vector<FrameEndWork> frameEndWork_;
 };
 
 }  // namespace engine

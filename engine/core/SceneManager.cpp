@@ -22,24 +22,26 @@ bool SceneManager::HasBuilder(std::string_view name) const {
 }
 
 AsyncOperationPtr SceneManager::LoadScene(std::string_view name) {
-    auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({Pending::Kind::Load, std::string(name), LoadSceneMode::Single, op,
-                        engine_.time().frameCount});
-    return op;
+    return QueueLoad(engine_.time().frameCount, name, LoadSceneMode::Single);
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-    auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back(
-        {Pending::Kind::Load, std::string(name), mode, op, engine_.time().frameCount + 1});
-    return op;
+    return QueueLoad(engine_.time().frameCount + 1, name, mode);
 }
 
 AsyncOperationPtr SceneManager::UnloadSceneAsync(std::string_view name) {
-    auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({Pending::Kind::Unload, std::string(name), LoadSceneMode::Additive, op,
-                        engine_.time().frameCount + 1});
-    return op;
+    return engine_.AtFrameEnd(engine_.time().frameCount + 1,
+                              [this, name = std::string(name)](AsyncOperation& operation) {
+                                  FinishUnload(name, operation);
+                              });
+}
+
+AsyncOperationPtr SceneManager::QueueLoad(long dueFrame, std::string_view name,
+                                          LoadSceneMode mode) {
+    return engine_.AtFrameEnd(dueFrame,
+                              [this, name = std::string(name), mode](AsyncOperation& operation) {
+                                  FinishLoad(name, mode, operation);
+                              });
 }
 
 Scene* SceneManager::LoadSceneNow(std::string_view name, LoadSceneMode mode) {
@@ -122,39 +124,28 @@ void SceneManager::UnloadAll() {
         Unload(*scenes_.back());
 }
 
-void SceneManager::ProcessPending() {
-    const long frame = engine_.time().frameCount;
-    std::vector<Pending> due;
-    std::erase_if(pending_, [&](Pending& p) {
-        if (p.dueFrame > frame)
-            return false;
-        due.push_back(std::move(p));
-        return true;
-    });
-    for (Pending& p : due) {
-        if (p.kind == Pending::Kind::Unload) {
-            Scene* scene = GetSceneByName(p.name);
-            if (!scene) {
-                Log::Error("Scene to unload is invalid: " + p.name);
-                p.operation->Fail("no loaded scene named " + p.name);
-                continue;
-            }
-            Unload(*scene);
-            p.operation->Complete();
-            continue;
-        }
-        if (!builders_.contains(p.name)) {
-            Log::Error("Scene '" + p.name + "' couldn't be loaded because it is not registered");
-            p.operation->Fail("no scene named " + p.name);
-            continue;
-        }
-        if (p.mode == LoadSceneMode::Single)
-            UnloadAll();
-        Scene* scene = Build(p.name);
-        if (p.mode == LoadSceneMode::Single)
-            active_ = scene;
-        p.operation->Complete();
+void SceneManager::FinishUnload(const std::string& name, AsyncOperation& operation) {
+    Scene* scene = GetSceneByName(name);
+    if (!scene) {
+        Log::Error("Scene to unload is invalid: " + name);
+        operation.Fail("no loaded scene named " + name);
+        return;
     }
+    Unload(*scene);
+}
+
+void SceneManager::FinishLoad(const std::string& name, LoadSceneMode mode,
+                              AsyncOperation& operation) {
+    if (!builders_.contains(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
+        operation.Fail("no scene named " + name);
+        return;
+    }
+    if (mode == LoadSceneMode::Single)
+        UnloadAll();
+    Scene* scene = Build(name);
+    if (mode == LoadSceneMode::Single)
+        active_ = scene;
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ enum class LoadSceneMode { Single, Additive };
 
 // Scenes by name: a registry of builders, loading (single mode replaces every loaded scene;
 // additive adds one next to them), unloading, and the active scene that receives new
-// run-time objects. Loads and unloads complete at the end of a later frame.
+// run-time objects. Loads and unloads complete at the end of a later frame, through the
+// engine's frame-end work, in the order they were asked for.
 class SceneManager {
   public:
     using Builder = std::function<void(Scene&)>;
@@ -47,18 +48,12 @@ class SceneManager {
     // An empty scene to hold run-time objects when nothing is loaded.
     Scene& EnsureActiveScene();
 
-    // Carries out the loads and unloads that are due. Called at the end of each frame.
-    void ProcessPending();
     void UnloadAll();
 
   private:
-    struct Pending {
-        enum class Kind { Load, Unload } kind;
-        std::string name;
-        LoadSceneMode mode;
-        AsyncOperationPtr operation;
-        long dueFrame;
-    };
+    AsyncOperationPtr QueueLoad(long dueFrame, std::string_view name, LoadSceneMode mode);
+    void FinishLoad(const std::string& name, LoadSceneMode mode, AsyncOperation& operation);
+    void FinishUnload(const std::string& name, AsyncOperation& operation);
     void Unload(Scene& scene);
     Scene* Build(const std::string& name);
 
@@ -66,7 +61,6 @@ class SceneManager {
     std::map<std::string, Builder, std::less<>> builders_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
-    std::vector<Pending> pending_;
 };
 
 }  // namespace engine

@@ -102,6 +102,41 @@ TEST(MainControllerTest, RequestDuringAChangeIsDropped) {
     EXPECT_FALSE(w.Loaded("Activity"));
 }
 
+// Frame by frame: the old module is cleaned up on the frame after the request, its scene goes,
+// the sweep runs and the new scene is built at the end of the next one, and the new module
+// starts on the third.
+TEST(MainControllerTest, AChangeCleansUpThenSwapsTheScenesAtOneFrameEndAndStartsTheModule) {
+    ModuleWorld w;
+    w.LoadMain();
+    ASSERT_TRUE(w.Settle());
+    std::vector<Names> scenesAtSweep;
+    engine::ScopedConnection sweeper = w.harness.engine().AddAssetSweeper([&] {
+        scenesAtSweep.push_back({});
+        for (const auto& scene : w.harness.engine().scenes().loadedScenes())
+            scenesAtSweep.back().push_back(scene->name());
+    });
+    w.main().LoadSceneForMode(AppMode::LANDING);
+
+    w.harness.Step();
+    EXPECT_EQ(w.journal.cleanups, Names{"Start"});
+    EXPECT_EQ(w.main().ActiveModule(), nullptr);
+    EXPECT_TRUE(w.Loaded("Start")) << "the old scene still draws this frame";
+    EXPECT_TRUE(scenesAtSweep.empty());
+
+    w.harness.Step();
+    EXPECT_EQ(scenesAtSweep, std::vector<Names>{Names{"MainScene"}})
+        << "one sweep, after the unload and before the load";
+    EXPECT_FALSE(w.Loaded("Start"));
+    EXPECT_TRUE(w.Loaded("Landing"));
+    EXPECT_TRUE(w.main().ModuleIsLoading());
+
+    w.harness.Step();
+    ASSERT_NE(w.Active(), nullptr);
+    EXPECT_EQ(w.Active()->label, "Landing");
+    EXPECT_FALSE(w.main().ModuleIsLoading());
+    EXPECT_EQ(w.main().CurrentLoadedSceneName(), "Landing");
+}
+
 TEST(MainControllerTest, SameModeAgainLoadsAFreshModule) {
     ModuleWorld w;
     w.LoadMain();

@@ -93,6 +93,33 @@ TEST_F(SceneTest, AssetSweepRunsOnALaterFrame) {
     EXPECT_TRUE(op->IsDone());
 }
 
+// A module change asks for these together; the sweep must see the old scene gone and the new
+// one not built yet, so that only what both do not hold is released.
+TEST_F(SceneTest, UnloadSweepAndLoadAskedTogetherFollowEachOtherAtOneFrameEnd) {
+    scenes.LoadSceneNow("Main", LoadSceneMode::Single);
+    scenes.LoadSceneNow("Module", LoadSceneMode::Additive);
+    std::vector<std::string> seenBySweep;
+    ScopedConnection sweeper = h.engine().AddAssetSweeper([&] {
+        for (const auto& scene : scenes.loadedScenes())
+            seenBySweep.push_back(scene->name());
+    });
+    AsyncOperationPtr unload = scenes.UnloadSceneAsync("Module");
+    AsyncOperationPtr sweep = h.engine().UnloadUnusedAssets();
+    AsyncOperationPtr load = scenes.LoadSceneAsync("Other");
+    std::vector<std::string> completions;
+    std::vector<ScopedConnection> listeners;
+    const std::vector<std::pair<std::string, AsyncOperationPtr>> operations{
+        {"unload", unload}, {"sweep", sweep}, {"load", load}};
+    for (const auto& [name, op] : operations)
+        listeners.emplace_back(
+            op->completed.Subscribe([&, n = name] { completions.push_back(n); }));
+    h.Step();
+    EXPECT_EQ(seenBySweep, std::vector<std::string>{"Main"});
+    EXPECT_EQ(completions, (std::vector<std::string>{"unload", "sweep", "load"}));
+    EXPECT_NE(scenes.GetSceneByName("Other"), nullptr);
+    EXPECT_EQ(scenes.GetSceneByName("Module"), nullptr);
+}
+
 // A sweep asked for while sweeps complete (from a sweeper or from a completion listener)
 // waits for a later frame; the pending list it grows must not be walked meanwhile.
 TEST_F(SceneTest, SweepsAskedForDuringASweepRunOnLaterFrames) {

@@ -21,7 +21,7 @@ constexpr float kPlayItemSize = 220.0f;
 constexpr float kPlayItemPitch = 250.0f;
 constexpr int kPlayItemsPerRow = 3;
 // The panels stand below the activity menu, over the photo.
-constexpr float kPanelY = -60.0f;
+constexpr float kPanelY = -140.0f;
 
 // An instruction panel: a picture and one short line for the grown-up and the child.
 GameObject& AddInstructionPanel(GameObject& canvas, const std::string& name,
@@ -87,7 +87,7 @@ void AddPlayPanels(GameObject& canvas, ActivityController& c) {
 
     // Shown over the photo while the menu below offers the things to hide.
     GameObject& pick = Hidden(
-        AddImage(AddElement(canvas, "playModeInstructions2", {940, 300}, {0, 200}), "panel", true));
+        AddImage(AddElement(canvas, "playModeInstructions2", {940, 300}, {0, 100}), "panel", true));
     NoTouch(AddImage(AddElement(pick, "playModeInstructions2Picture", {300, 210}, {-300, 0}),
                      "play_hide"));
     AddText(AddElement(pick, "playModeInstructions2Text", {560, 240}, {150, 0}),

@@ -48,12 +48,19 @@ void AddPhoto(GameObject& canvas, ActivityController& c) {
 void AddPreview(GameObject& canvas, ActivityController& c) {
     GameObject& preview = AddStretched(canvas, "previewContainer");
     c.previewContainer = &preview;
-    Bind(AddButton(preview, "GoToLanding", "back", {220, 220}, {-340, 260}, kBottom), c,
-         "GoToLanding");
-    Bind(AddButton(preview, "RotateImage", "rotate", {220, 220}, {0, 260}, kBottom), c,
-         "RotateImage");
-    Bind(AddButton(preview, "GoToActivity", "continue", {220, 220}, {340, 260}, kBottom), c,
-         "GoToActivity");
+    struct Entry {
+        const char* name;
+        const char* sprite;
+        const char* word;
+        float x;
+    };
+    for (const Entry& e :
+         {Entry{"GoToLanding", "back", "Back", -340}, Entry{"RotateImage", "rotate", "Turn", 0},
+          Entry{"GoToActivity", "continue", "Next", 340}}) {
+        AddButtonLabel(
+            Bind(AddButton(preview, e.name, e.sprite, {220, 220}, {e.x, 290}, kBottom), c, e.name),
+            e.word);
+    }
     c.pinch_icon =
         &AddImage(AddElement(canvas, "pinch_icon", {240, 240}, {300, -300}), "pinch_icon");
     c.pinch_icon->GetComponent<engine::UiImage>()->raycastTarget = false;
@@ -68,13 +75,16 @@ void AddActivityMenu(GameObject& canvas, ActivityController& c) {
     struct Entry {
         const char* name;
         const char* sprite;
+        const char* word;
         float x;
     };
-    for (const Entry& e : {Entry{"TalkButton", "talk", -300}, Entry{"StickerButton", "sticker", 0},
-                           Entry{"PlayButton", "play", 300}}) {
-        Bind(AddButton(menu, e.name, e.sprite, {200, 200}, {e.x, 0}), c, "showExitPopup")
-            .gameObject()
-            .SetTag("activityButton");
+    for (const Entry& e : {Entry{"TalkButton", "talk", "Talk", -300},
+                           Entry{"StickerButton", "sticker", "Decorate", 0},
+                           Entry{"PlayButton", "play", "Play", 300}}) {
+        engine::Button& button =
+            Bind(AddButton(menu, e.name, e.sprite, {200, 200}, {e.x, 0}), c, "showExitPopup");
+        button.gameObject().SetTag("activityButton");
+        AddButtonLabel(button, e.word);
     }
     GameObject& backing = AddImage(
         SpanWidth(AddElement(canvas, "titleBacking", {1000, 130}, {0, -280}, kTop), 1.0f, 40, 40),
@@ -83,7 +93,7 @@ void AddActivityMenu(GameObject& canvas, ActivityController& c) {
     c.titleText = &AddText(AddStretched(backing, "titleText"), "", 80);
     // The hint's arrow points down in its picture; turned, it points up at the menu.
     engine::Button& hint = Bind(AddButton(canvas, "chatTutorialImage", "tutorial_hint", {320, 320},
-                                          {-300, kMenuY - 290}, kTop),
+                                          {-300, kMenuY - 370}, kTop),
                                 c, "advanceTutorial");
     hint.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     c.chatTutorialImage = &Hidden(hint.gameObject());
@@ -94,7 +104,7 @@ void AddActivityMenu(GameObject& canvas, ActivityController& c) {
 // position (0.3 to the left) seven.
 void AddProgressDots(GameObject& area, ActivityController& c) {
     constexpr float kSpacing = 57.6f;  // 0.3 world units on the reference screen
-    GameObject& dots = AddElement(area, "progressDotsContainer", {420, 60}, {0, -215});
+    GameObject& dots = AddElement(area, "progressDotsContainer", {420, 60}, {0, -243});
     c.progressDotsContainer = &dots;
     c.circleWhite = Sprite("circleWhite");
     c.circleOutline = Sprite("circleOutline");
@@ -107,25 +117,31 @@ void AddProgressDots(GameObject& area, ActivityController& c) {
     }
 }
 
-// The prompt text reaches down to the area's lower edge and takes the horizontal swipes; the
-// band above it, with the handle, takes the swipe down.
+// The prompt text takes the horizontal swipes; the band above it, with the handle, takes the
+// swipe down. Under it, the line that tells a finished set and the dots.
 void AddPromptText(GameObject& area, ActivityController& c) {
     GameObject& text =
-        SpanWidth(AddElement(area, "bottomPromptText", {820, 400}, {0, -30}), 0.5f, 80, 180);
+        SpanWidth(AddElement(area, "bottomPromptText", {820, 290}, {0, 5}), 0.5f, 80, 180);
     c.bottomPromptText = &AddText(text, "", 56);
     c.bottomPromptText->raycastTarget = true;
     auto* trigger = text.AddComponent<engine::EventTrigger>();
     trigger->On(engine::EventTriggerType::PointerDown)
         .AddPersistentListener(&c, "getScrollDirection");
     trigger->On(engine::EventTriggerType::PointerUp).AddPersistentListener(&c, "advanceChat");
+    GameObject& done =
+        AddImage(AddElement(area, "promptSetDone", {900, 64}, {0, -176}), "activity_label", true);
+    NoTouch(done);
+    AddText(AddStretched(done, "Label"), "All done! Now try Decorate or Play.", 40);
+    c.promptSetDone = &Hidden(done);
 }
 
 // Child 0 of the button row is the handle's toggle, child 1 the arrow that hides with the area.
 void AddPromptButtons(GameObject& area, ActivityController& c) {
     GameObject& buttons = AddStretched(area, "bottomPromptButtons");
     c.bottomPromptButtons = &buttons;
-    engine::Button& toggle =
-        Bind(AddButton(buttons, "CloseChat", "handle_bar", {260, 70}, {0, 245}), c, "CloseChat");
+    engine::Button& toggle = Bind(AddButton(buttons, "CloseChat", "handle_bar", {260, kTouchTarget},
+                                            {0, 280 - kTouchTarget / 2}),
+                                  c, "CloseChat");
     toggle.GetComponent<engine::UiImage>()->color = engine::Color::Clear();
     GameObject& handle =
         AddImage(AddElement(toggle.gameObject(), "blackbar", {200, 50}, {0, 0}), "handle_bar");

@@ -30,6 +30,17 @@ engine::Button& Bind(engine::Button& button, engine::Component& target, const st
     return button;
 }
 
+GameObject& AddButtonLabel(engine::Button& button, const std::string& word) {
+    constexpr Vector2 kLabelSize{270, 84};
+    constexpr float kGap = 14.0f;
+    const auto* rect = button.GetComponent<engine::RectTransform>();
+    const float below = -(rect->sizeDelta().y + kLabelSize.y) * 0.5f - kGap;
+    GameObject& label = NoTouch(AddImage(
+        AddElement(button.gameObject(), "Label", kLabelSize, {0, below}), "activity_label", true));
+    AddText(AddStretched(label, "Word"), word, 46).bold = true;
+    return label;
+}
+
 GameObject& AddPopup(GameObject& canvas, const std::string& name, const std::string& question) {
     GameObject& panel = AddImage(AddElement(canvas, name, {900, 620}, {0, 0}), "panel", true);
     AddText(AddElement(panel, "Question", {820, 260}, {0, 120}), question, 64);

@@ -33,6 +33,9 @@ GameObject& Hidden(GameObject& object);
 engine::Button& Bind(engine::Button& button, engine::Component& target, const std::string& method,
                      std::optional<std::any> argument = std::nullopt);
 
+// A word under the button that says what it does; it grows with the button's highlight.
+GameObject& AddButtonLabel(engine::Button& button, const std::string& word);
+
 // A popup: a panel with a question and its answer buttons, hidden until asked.
 GameObject& AddPopup(GameObject& canvas, const std::string& name, const std::string& question);
 

@@ -14,7 +14,7 @@ using activity_scene_test::ActivitySceneWorld;
 using engine::GameObject;
 using engine::Vector2;
 
-class TalkScene : public ActivitySceneWorld {
+class ActivityLayout : public ActivitySceneWorld {
   protected:
     engine::Rect RectOf(const std::string& name) {
         GameObject* object = Active(name);
@@ -35,7 +35,7 @@ class TalkScene : public ActivitySceneWorld {
 // The end of a set is a line of its own in the prompt area, clear of the prompt, the dots and
 // the handle (the screens' layout check sees that its words fit); a swipe back takes it away
 // and brings the arrow back.
-TEST_F(TalkScene, TheLastPromptShowsTheEndOfTheSetUntilTheFamilyGoesBack) {
+TEST_F(ActivityLayout, TheLastPromptShowsTheEndOfTheSetUntilTheFamilyGoesBack) {
     for (Vector2 screen : {Vector2{1080, 1920}, Vector2{1920, 1080}}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + " wide");
         OpenSelection({800, 600}, screen);
@@ -61,12 +61,13 @@ TEST_F(TalkScene, TheLastPromptShowsTheEndOfTheSetUntilTheFamilyGoesBack) {
 // Each button of the preview and the activity menu has its word under it, large, inside the
 // screen and clear of the other buttons and words (that the words fit their boxes is the
 // layout check's); the prompt area's handle is a full target.
-TEST_F(TalkScene, ButtonsCarryTheirWordsAndTheHandleIsAFingerWide) {
+TEST_F(ActivityLayout, ButtonsCarryTheirWordsAndTheHandleIsAFingerWide) {
     struct Shape {
         Vector2 screen;
         float pixelsPerUnit;  // of the reference the screen's shape takes
     };
-    for (const Shape& shape : {Shape{{1080, 1920}, 1.0f}, Shape{{720, 1280}, 720.0f / 1080.0f}}) {
+    for (const Shape& shape : {Shape{{1080, 1920}, 1.0f}, Shape{{1920, 1080}, 1.0f},
+                               Shape{{720, 1280}, 720.0f / 1080.0f}}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(shape.screen.x)) + " wide");
         auto& screen = h.engine().GetService<engine::Screen>();
         screen.width = static_cast<int>(shape.screen.x);
@@ -107,6 +108,47 @@ TEST_F(TalkScene, ButtonsCarryTheirWordsAndTheHandleIsAFingerWide) {
         Tap("TalkButton");
         const engine::Rect handle = RectOf("CloseChat");
         EXPECT_GE(std::min(handle.width, handle.height) / shape.pixelsPerUnit, 126.0f - 0.5f);
+        Settle();
+    }
+}
+
+// Wide screens: the title and the photo on one side, below the bar, the menu and the prompt
+// area on the other; the photo is as large as its side lets it be. A window turned from tall
+// to wide takes the new arrangement at once, and the prompt area still closes and opens.
+TEST_F(ActivityLayout, WideScreensPutThePhotoBesideTheControls) {
+    struct Case {
+        Vector2 screen;
+        bool turned;  // opened tall, then turned
+    };
+    for (const Case& k :
+         {Case{{1920, 1080}, false}, Case{{2048, 1536}, false}, Case{{1920, 1080}, true}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(k.screen.x)) + (k.turned ? " turned" : ""));
+        OpenSelection({800, 600}, k.turned ? Vector2{1080, 1920} : k.screen);
+        if (k.turned) {
+            auto& screen = h.engine().GetService<engine::Screen>();
+            screen.width = static_cast<int>(k.screen.x);
+            screen.height = static_cast<int>(k.screen.y);
+            h.Step(2);
+        }
+        Tap("TalkButton");
+        const engine::Rect photo = RectOf("userImage");
+        const engine::Rect bar = RectOf("m_topBar");
+        const engine::Rect menu = RectOf("TalkButton");
+        const engine::Rect area = RectOf("bottomPromptArea");
+        EXPECT_TRUE(Inside(photo, {0, 0, k.screen.x, k.screen.y}));
+        for (const engine::Rect& other : {bar, menu, area, RectOf("titleBacking")})
+            EXPECT_TRUE(Apart(photo, other));
+        EXPECT_TRUE(Apart(RectOf("titleBacking"), bar));
+        EXPECT_LT(photo.Max().x, std::min(menu.x, area.x)) << "the photo's side is the left";
+        EXPECT_NEAR(photo.width / photo.height, 800.0f / 600.0f, 0.01f);
+        EXPECT_GT(photo.width, 0.4f * k.screen.x) << "the photo uses its side";
+        const engine::Vector3 open = Active("bottomPromptArea")->transform().position();
+        Tap("CloseChat");
+        EXPECT_EQ(Active("bottomPromptArea")->transform().position(), c().BottomEdge());
+        EXPECT_FALSE(Shown("progressDotsContainer"));
+        Tap("CloseChat");
+        EXPECT_EQ(Active("bottomPromptArea")->transform().position(), open);
+        EXPECT_TRUE(Shown("progressDotsContainer"));
         Settle();
     }
 }

@@ -259,10 +259,15 @@ void ActivityController::FollowLayoutShape() {
         return;
     if (const auto& photo = MainModel::Instance().ActivePhoto(); photo && userImage)
         SizePhotoToScreen(*photo);
-    // The arrangement put the prompt area back where it stands open.
-    if (!PromptAreaOpen())
-        TurnBlackbar();
+    // The arrangement put the prompt area where it stands open; one that was closed goes to
+    // the new closed position.
+    ChooseBottomArea();
+    const bool wasClosed = !PromptAreaOpen();
     RecordPromptAreaPositions();
+    if (wasClosed) {
+        arrowBarCurrPos = bottomEdge;
+        PlaceAt(bottomArea.Get(), bottomEdge);
+    }
     if (chatting)
         LayOutDots();
 }

@@ -114,23 +114,28 @@ TEST_F(ActivityLayout, ButtonsCarryTheirWordsAndTheHandleIsAFingerWide) {
 
 // Wide screens: the title and the photo on one side, below the bar, the menu and the prompt
 // area on the other; the photo is as large as its side lets it be. A window turned from tall
-// to wide takes the new arrangement at once, and the prompt area still closes and opens.
+// to wide takes the new arrangement at once, the prompt area left open or closed as it was,
+// and it still closes and opens.
 TEST_F(ActivityLayout, WideScreensPutThePhotoBesideTheControls) {
     struct Case {
         Vector2 screen;
-        bool turned;  // opened tall, then turned
+        bool turned;       // opened tall, then turned
+        bool closedFirst;  // the prompt area closed before the turn
     };
-    for (const Case& k :
-         {Case{{1920, 1080}, false}, Case{{2048, 1536}, false}, Case{{1920, 1080}, true}}) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(k.screen.x)) + (k.turned ? " turned" : ""));
+    for (const Case& k : {Case{{1920, 1080}, false, false}, Case{{2048, 1536}, false, false},
+                          Case{{1920, 1080}, true, false}, Case{{1920, 1080}, true, true}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(k.screen.x)) + (k.turned ? " turned" : "") +
+                     (k.closedFirst ? " closed" : ""));
         OpenSelection({800, 600}, k.turned ? Vector2{1080, 1920} : k.screen);
+        Tap("TalkButton");
+        if (k.closedFirst)
+            Tap("CloseChat");
         if (k.turned) {
             auto& screen = h.engine().GetService<engine::Screen>();
             screen.width = static_cast<int>(k.screen.x);
             screen.height = static_cast<int>(k.screen.y);
             h.Step(2);
         }
-        Tap("TalkButton");
         const engine::Rect photo = RectOf("userImage");
         const engine::Rect bar = RectOf("m_topBar");
         const engine::Rect menu = RectOf("TalkButton");
@@ -142,12 +147,20 @@ TEST_F(ActivityLayout, WideScreensPutThePhotoBesideTheControls) {
         EXPECT_LT(photo.Max().x, std::min(menu.x, area.x)) << "the photo's side is the left";
         EXPECT_NEAR(photo.width / photo.height, 800.0f / 600.0f, 0.01f);
         EXPECT_GT(photo.width, 0.4f * k.screen.x) << "the photo uses its side";
-        const engine::Vector3 open = Active("bottomPromptArea")->transform().position();
+        GameObject& prompt = *Active("bottomPromptArea");
+        if (k.closedFirst) {
+            EXPECT_EQ(prompt.transform().position(), c().BottomEdge());
+            EXPECT_GT(area.y + area.height, 0.0f) << "its handle strip stays on screen";
+            Tap("CloseChat");
+        }
+        const engine::Vector3 open = prompt.transform().position();
+        EXPECT_EQ(open, c().InitPromptAreaPos());
+        EXPECT_TRUE(Shown("progressDotsContainer"));
         Tap("CloseChat");
-        EXPECT_EQ(Active("bottomPromptArea")->transform().position(), c().BottomEdge());
+        EXPECT_EQ(prompt.transform().position(), c().BottomEdge());
         EXPECT_FALSE(Shown("progressDotsContainer"));
         Tap("CloseChat");
-        EXPECT_EQ(Active("bottomPromptArea")->transform().position(), open);
+        EXPECT_EQ(prompt.transform().position(), open);
         EXPECT_TRUE(Shown("progressDotsContainer"));
         Settle();
     }

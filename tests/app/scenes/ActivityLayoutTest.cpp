@@ -166,4 +166,22 @@ TEST_F(ActivityLayout, WideScreensPutThePhotoBesideTheControls) {
     }
 }
 
+// Beside the controls a tapped sticker lands on the photo, not by the screen's middle.
+TEST_F(ActivityLayout, OnWideScreensAPlacedStickerLandsOnThePhoto) {
+    OpenDecorate({1920, 1080});
+    Tap("ShowStickersMenu");
+    Tap("DoStickerMode");
+    Tap("crown");
+    Settle();
+    GameObject* placed = nullptr;
+    for (const auto& child : c().stickerLayer->children()) {
+        if (child->name() == "imageSticker")
+            placed = child.get();
+    }
+    ASSERT_NE(placed, nullptr);
+    const engine::Rect photo = RectOf("userImage");
+    const Vector2 at = CentreOf(*placed);
+    EXPECT_TRUE(photo.Contains(at)) << at.x << ", " << at.y;
+}
+
 }  // namespace

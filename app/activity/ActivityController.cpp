@@ -8,9 +8,9 @@
 #include "app/shell/HUDController.h"
 #include "app/shell/InactivityDetection.h"
 #include "app/shell/MainModel.h"
+#include "app/shell/OrientationLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/ReferenceVisitor.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -72,10 +72,17 @@ void ActivityController::Start() {
 }
 
 void ActivityController::RecordPromptAreaPositions() {
-    const float dotsY = WorldPosition(progressDotsContainer.Get()).y;
-    talkDotsPos = {0.0f, dotsY, 90.0f};
-    decDotsPos = {0.3f, dotsY, 90.0f};
-    playDotsPos = {-0.3f, dotsY, 90.0f};
+    laidOutWide = ShowsWideLayout();
+    // The dot rows shift by one dot's pitch from where the scene put the container (0.3 world
+    // units on the reference phone, where the container stands at x 0).
+    engine::GameObject* dots = progressDotsContainer.Get();
+    const engine::Vector3 at = WorldPosition(dots);
+    const float pitch = ChildOf(dots, 1)
+                            ? WorldPosition(ChildOf(dots, 1)).x - WorldPosition(ChildOf(dots, 0)).x
+                            : 0.3f;
+    talkDotsPos = {at.x, at.y, 90.0f};
+    decDotsPos = {at.x + pitch, at.y, 90.0f};
+    playDotsPos = {at.x - pitch, at.y, 90.0f};
     topEdge = WorldPosition(bottomPromptArea.Get());
     topEdgeDraw = WorldPosition(drawArea.Get());
     bottomEdge = WorldPosition(bottomEdgeGO.Get());
@@ -126,7 +133,27 @@ float ActivityController::ShownRatio(const engine::Texture& photo, engine::RawIm
     return shown;
 }
 
+bool ActivityController::ShowsWideLayout() const {
+    const auto* layout = GetComponent<OrientationLayout>();
+    return layout && layout->wide();
+}
+
 void ActivityController::SizePhotoToScreen(const engine::Texture& photo) {
+    engine::RectTransform* rect = userImage->rectTransform();
+    auto* area = photoArea ? photoArea->GetComponent<engine::RectTransform>() : nullptr;
+    if (ShowsWideLayout() && area && rect) {
+        // Beside the controls the photo fits its area whole, at its own proportions.
+        area->RefreshChain();
+        const engine::Rect room = area->rect();
+        const float ratio = ShownRatio(photo, *userImage);
+        const float width = std::min(room.width, room.height / ratio);
+        rect->SetSizeDelta({width, width * ratio});
+        rect->SetAnchoredPosition(
+            {area->transform().localPosition().x, area->transform().localPosition().y});
+        return;
+    }
+    if (rect)
+        rect->SetAnchoredPosition({0.0f, 0.0f});
     const auto& screen = engine()->GetService<engine::Screen>();
     const float width = static_cast<float>(screen.width);
     const float height = static_cast<float>(screen.height);
@@ -136,29 +163,50 @@ void ActivityController::SizePhotoToScreen(const engine::Texture& photo) {
     // The rule is in screen pixels; the rect is measured in units of its scaled canvas.
     const engine::Canvas* canvas = userImage->canvas();
     const float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1.0f;
-    if (engine::RectTransform* rect = userImage->rectTransform())
+    if (rect)
         rect->SetSizeDelta(pixels * (1.0f / pixelsPerUnit));
 }
+
+namespace {
+
+// The panels that the view reset hides, in the order it hides them.
+constexpr ActivityController::Object ActivityController::*kHiddenByViewReset[] = {
+    &ActivityController::previewContainer,
+    &ActivityController::drawArea,
+    &ActivityController::bottomPromptArea,
+    &ActivityController::bottomPromptButtons,
+    &ActivityController::promptSetDone,
+    &ActivityController::decorateOption,
+    &ActivityController::stickerBG,
+    &ActivityController::stickerMenu,
+    &ActivityController::stickerCategoryMenu,
+    &ActivityController::playStickerCanvas,
+    &ActivityController::saveImagePopActivity,
+    &ActivityController::saveImagePopup,
+    &ActivityController::saveImagePopup2,
+    &ActivityController::saveImageSuccess,
+    &ActivityController::saveImageButton,
+    &ActivityController::saveImageFailed,
+    &ActivityController::chatTutorialImage,
+    &ActivityController::rotate_icon,
+    &ActivityController::trashcan,
+    &ActivityController::playStickerMenu,
+    &ActivityController::playModeInstructions,
+    &ActivityController::playModeInstructions2,
+    &ActivityController::playModeInstructions3,
+    &ActivityController::playModePrompt,
+    &ActivityController::playComplete,
+};
+
+}  // namespace
 
 void ActivityController::initView() {
     topEdge = initPromptAreaPos;
     arrowBarCurrPos = initPromptAreaPos;
     SetDrawPadEnabled(false);
     SetShown(activitySelectionMenu.Get(), true);
-    for (const Object* panel : {&previewContainer,      &drawArea,
-                                &bottomPromptArea,      &bottomPromptButtons,
-                                &decorateOption,        &stickerBG,
-                                &stickerMenu,           &stickerCategoryMenu,
-                                &playStickerCanvas,     &saveImagePopActivity,
-                                &saveImagePopup,        &saveImagePopup2,
-                                &saveImageSuccess,      &saveImageButton,
-                                &saveImageFailed,       &chatTutorialImage,
-                                &rotate_icon,           &trashcan,
-                                &playStickerMenu,       &playModeInstructions,
-                                &playModeInstructions2, &playModeInstructions3,
-                                &playModePrompt,        &playComplete}) {
-        SetShown(panel->Get(), false);
-    }
+    for (Object ActivityController::*panel : kHiddenByViewReset)
+        SetShown((this->*panel).Get(), false);
     DestroyChildrenExceptTrash(userImage ? &userImage->gameObject() : nullptr);
 }
 
@@ -206,8 +254,27 @@ void ActivityController::HandleAudioStart() {
     AudioController::StopAll(false);
 }
 
+void ActivityController::FollowLayoutShape() {
+    if (ShowsWideLayout() == laidOutWide)
+        return;
+    if (const auto& photo = MainModel::Instance().ActivePhoto(); photo && userImage)
+        SizePhotoToScreen(*photo);
+    // The arrangement put the prompt area where it stands open; one that was closed goes to
+    // the new closed position.
+    ChooseBottomArea();
+    const bool wasClosed = !PromptAreaOpen();
+    RecordPromptAreaPositions();
+    if (wasClosed) {
+        arrowBarCurrPos = bottomEdge;
+        PlaceAt(bottomArea.Get(), bottomEdge);
+    }
+    if (chatting)
+        LayOutDots();
+}
+
 void ActivityController::Update() {
     ModuleControllerBase::Update();
+    FollowLayoutShape();
     if (currMode == kDecorate)
         SetShown(saveImageButton.Get(), imageChanged);
     if (seekTimerOn)
@@ -287,58 +354,6 @@ const engine::MethodTable& ActivityController::Methods() const {
             .Add("AnswerSaveQuestion", &ActivityController::AnswerSaveQuestion)
             .Add("HiddenItemTapped", &ActivityController::HiddenItemTapped);
     return table;
-}
-
-void ActivityController::VisitReferences(engine::ReferenceVisitor& visitor) {
-    visitor(titleText);
-    visitor(userImage);
-    visitor(bottomPromptText);
-    visitor(drawPad);
-    for (Object* object : {&imgObject,
-                           &previewContainer,
-                           &pinch_icon,
-                           &rotate_icon,
-                           &activitySelectionMenu,
-                           &chatTutorialImage,
-                           &exitActivityPopup,
-                           &saveImagePopActivity,
-                           &saveImagePopup,
-                           &saveImagePopup2,
-                           &saveImageSuccess,
-                           &saveImageButton,
-                           &bottomPromptArea,
-                           &bottomPromptButtons,
-                           &advanceChatButton,
-                           &blackbar,
-                           &bottomEdgeGO,
-                           &drawHiddenGO,
-                           &progressDotsContainer,
-                           &drawArea,
-                           &paintCanvas,
-                           &paintTools,
-                           &penBtn,
-                           &decorateOption,
-                           &stickerCategoryMenu,
-                           &stickerMenu,
-                           &stickerBG,
-                           &stickerLayer,
-                           &trashcan,
-                           &playStickerCanvas,
-                           &playStickerMenu,
-                           &playModeInstructions,
-                           &playModeInstructions2,
-                           &playModeInstructions3,
-                           &playModePrompt,
-                           &playComplete,
-                           &sparkle,
-                           &confetti,
-                           &contentContainer,
-                           &saveImageFailed,
-                           &activityPressed,
-                           &categoryPressed,
-                           &bottomArea}) {
-        visitor(*object);
-    }
 }
 
 }  // namespace app

@@ -58,6 +58,8 @@ class ActivityController : public ModuleControllerBase, public StickerReceiver {
     Object bottomPromptArea, bottomPromptButtons, advanceChatButton, blackbar, bottomEdgeGO,
         drawHiddenGO, progressDotsContainer;
     Ref<engine::Text> bottomPromptText;
+    // Shown in the prompt area once a talk set has reached its last prompt.
+    Object promptSetDone;
     std::shared_ptr<engine::Sprite> circleWhite, circleOutline;
     Object drawArea, paintCanvas, paintTools, penBtn, decorateOption;
     Ref<EP_DrawPad> drawPad;  // on paintCanvas
@@ -65,6 +67,8 @@ class ActivityController : public ModuleControllerBase, public StickerReceiver {
     Object playStickerCanvas, playStickerMenu, playModeInstructions, playModeInstructions2,
         playModeInstructions3, playModePrompt, playComplete, sparkle, confetti;
     Object contentContainer;
+    // Where the photo is fitted on screens wider than tall (beside the controls).
+    Object photoArea;
     // Shown where the success panel stands when the gallery could not take the picture.
     Object saveImageFailed;
 
@@ -146,7 +150,6 @@ class ActivityController : public ModuleControllerBase, public StickerReceiver {
     engine::Vector3 InitPromptAreaPos() const { return initPromptAreaPos; }
 
     const engine::MethodTable& Methods() const override;
-    void VisitReferences(engine::ReferenceVisitor& visitor) override;
 
   protected:
     void OnEnable() override;
@@ -159,6 +162,11 @@ class ActivityController : public ModuleControllerBase, public StickerReceiver {
     void RecordPromptAreaPositions();
     void ShowActivePhoto();
     void SizePhotoToScreen(const engine::Texture& photo);
+    // The canvas's wide arrangement, when it has one and shows it.
+    bool ShowsWideLayout() const;
+    // A window turned or resized into the other shape: the photo and the prompt area's
+    // recorded positions follow the new arrangement.
+    void FollowLayoutShape();
     // The height-to-width shape the photo is shown at, with image set to show that part of it.
     static float ShownRatio(const engine::Texture& photo, engine::RawImage& image);
     void initView();
@@ -183,6 +191,8 @@ class ActivityController : public ModuleControllerBase, public StickerReceiver {
     bool PromptAreaOpen() const;
     void TurnBlackbar();
     void UpdateDots();
+    bool AtEndOfSet() const;
+    void ShowPromptProgress();
 
     // Stickers.
     void HandleStickerDelete();
@@ -238,6 +248,7 @@ class ActivityController : public ModuleControllerBase, public StickerReceiver {
     engine::Vector3 arrowBarCurrPos, topEdge, topEdgeDraw, bottomEdge, initPromptAreaPos,
         blackbarpos;
     engine::Vector3 talkDotsPos, decDotsPos, playDotsPos;
+    bool laidOutWide = false;
     // Saving.
     struct SaveOutcome {
         bool failed = false;

@@ -138,6 +138,13 @@ engine::GameObject* ActivityController::PlaceStickerCopy(engine::GameObject* sti
     gestures.DoubleTapToReset = true;
     gestures.trashcan = trashcan;
     copy->AddComponent<StickerPinchScale>(gestures);
+    // The drop point lies by the screen's middle, where a phone shows the photo; beside the
+    // controls it lies by the photo's middle.
+    if (ShowsWideLayout() && userImage) {
+        const engine::Vector3 photo = WorldPosition(&userImage->gameObject());
+        const engine::Vector3 drop = StickerPinchScale::kInitialDrop;
+        PlaceAt(copy, {photo.x + drop.x, photo.y + drop.y, drop.z});
+    }
     if (auto* image = copy->GetComponent<engine::UiImage>()) {
         image->color = engine::Color::White();
         image->raycastTarget = true;

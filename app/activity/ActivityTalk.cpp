@@ -93,13 +93,12 @@ void ActivityController::startChat(int id, bool restart) {
     currentPrompts = sets[static_cast<std::size_t>(id)].prompts;
     SetShown(bottomPromptButtons.Get(), true);
     SetShown(bottomPromptArea.Get(), true);
-    SetShown(advanceChatButton.Get(), true);
     LayOutDots();
     if (restart)
         currentPromptIndex = 0;
     ShowPrompt(currentPromptIndex);
     SetShown(progressDotsContainer.Get(), true);
-    UpdateDots();
+    ShowPromptProgress();
     SetShown(activitySelectionMenu.Get(), true);
 }
 
@@ -111,6 +110,7 @@ void ActivityController::ShowNoPrompts() {
     if (bottomPromptText)
         bottomPromptText->text.clear();
     SetShown(advanceChatButton.Get(), false);
+    SetShown(promptSetDone.Get(), false);
     SetShown(progressDotsContainer.Get(), false);
 }
 
@@ -159,14 +159,25 @@ void ActivityController::UpdateDots() {
     if (!dots)
         return;
     const int count = static_cast<int>(dots->children().size());
-    for (int i = 0; i < count && i <= currentPromptIndex; ++i) {
-        engine::UiImage* dot = DotImage(dots, i);
-        if (dot && dot->sprite == circleOutline) {
-            dot->sprite = circleWhite;
-        } else if (engine::UiImage* next = DotImage(dots, i + 1 < count ? i + 1 : i)) {
-            next->sprite = circleOutline;
-        }
+    for (int i = 0; i < count; ++i) {
+        if (engine::UiImage* dot = DotImage(dots, i))
+            dot->sprite = i <= currentPromptIndex ? circleWhite : circleOutline;
     }
+}
+
+bool ActivityController::AtEndOfSet() const {
+    return chatting && !currentPrompts.empty() &&
+           currentPromptIndex >= static_cast<int>(currentPrompts.size()) - 1;
+}
+
+// Dots, arrow and the end-of-set line follow the prompt on display. Decorate keeps its arrow
+// on the last prompt: one more advance goes back to drawing. A talk set tells its end, since
+// the talk button then starts the next set.
+void ActivityController::ShowPromptProgress() {
+    UpdateDots();
+    const bool ended = AtEndOfSet() && currMode != activity_mode::kDecorate;
+    SetShown(advanceChatButton.Get(), chatting && !ended);
+    SetShown(promptSetDone.Get(), ended && chatMode == ChatMode::TALK);
 }
 
 void ActivityController::getScrollDirection() {
@@ -189,14 +200,12 @@ void ActivityController::advanceChat() {
             DoDrawMode();
         } else if (currentPromptIndex < n - 1) {
             ShowPrompt(currentPromptIndex);
-            UpdateDots();
+            ShowPromptProgress();
         } else {
-            ShowPrompt(n - 1);
-            if (currMode != activity_mode::kDecorate)
-                SetShown(advanceChatButton.Get(), false);
-            AudioController::PlayResource("SFX/app1_promptcomplete");
-            UpdateDots();
             currentPromptIndex = n - 1;
+            ShowPrompt(currentPromptIndex);
+            AudioController::PlayResource("SFX/app1_promptcomplete");
+            ShowPromptProgress();
         }
         arrowClicked = false;
     } else if (d < -kTapSlopPixels) {
@@ -204,7 +213,7 @@ void ActivityController::advanceChat() {
             --currentPromptIndex;
             ShowPrompt(currentPromptIndex);
         }
-        UpdateDots();
+        ShowPromptProgress();
     }
 }
 
@@ -247,8 +256,12 @@ void ActivityController::CloseChat() {
     SetShown(ChildOf(bottomPromptButtons.Get(), 1), !open);
     SetShown(drawHiddenGO.Get(), !open);
     TurnBlackbar();
-    if (!open)
+    if (!open) {
         topEdge = WorldPosition(bottomPromptArea.Get());
+        // The arrow comes back only where there is a prompt to go on to.
+        if (chatting)
+            ShowPromptProgress();
+    }
 }
 
 void ActivityController::TurnBlackbar() {

@@ -87,7 +87,8 @@ void AddToolTray(GameObject& area, ActivityController& c, EP_DrawPad& pad) {
 
 }  // namespace
 
-void AddDrawingTools(GameObject& canvas, ActivityController& c) {
+void AddDrawingTools(OrientationLayout& layout, ActivityController& c) {
+    GameObject& canvas = layout.gameObject();
     EP_DrawPad& pad = *c.drawPad;
     const auto& screen = canvas.engine()->GetService<engine::Screen>();
     const float k = static_cast<float>(screen.width) / 1080.0f;
@@ -96,6 +97,7 @@ void AddDrawingTools(GameObject& canvas, ActivityController& c) {
     pad.activityCanvas = &canvas;
     GameObject& area = Hidden(SpanWidth(
         AddElement(canvas, "drawArea", {1080, kTrayHeight + 220}, {0, 250}, kBottom), 0.0f, 0, 0));
+    Wide(layout, area, InColumn({0, 250}, {1080, kTrayHeight + 220}, 0.0f));
     c.drawArea = &area;
     AddColourDrawer(area, pad);
     c.paintTools = pad.toolBox;

@@ -20,22 +20,28 @@ namespace {
 constexpr float kPlayItemSize = 220.0f;
 constexpr float kPlayItemPitch = 250.0f;
 constexpr int kPlayItemsPerRow = 3;
-// The panels stand below the activity menu, over the photo.
-constexpr float kPanelY = -60.0f;
+// The panels stand below the activity menu's words, over the photo; on wide screens over the
+// photo's side, a little smaller, their buttons still a finger wide.
+constexpr float kPanelY = -140.0f;
+constexpr float kWidePanelY = -130.0f;
+constexpr float kWidePanelScale = 0.85f;
 
 // An instruction panel: a picture and one short line for the grown-up and the child.
-GameObject& AddInstructionPanel(GameObject& canvas, const std::string& name,
+GameObject& AddInstructionPanel(OrientationLayout& layout, const std::string& name,
                                 const std::string& picture, const std::string& line, float y) {
     GameObject& panel =
-        Hidden(AddImage(AddElement(canvas, name, {940, 780}, {0, y}), "panel", true));
+        Hidden(AddImage(Wide(layout, AddElement(layout.gameObject(), name, {940, 780}, {0, y}),
+                             OnPhotoSide({0, kWidePanelY}, {940, 780}, 0.5f, kWidePanelScale)),
+                        "panel", true));
     NoTouch(AddImage(AddElement(panel, name + "Picture", {480, 336}, {0, 185}), picture));
     AddText(AddElement(panel, name + "Text", {860, 185}, {0, -85}), line, 56);
     return panel;
 }
 
-void AddPlayMenu(GameObject& canvas, ActivityController& c) {
-    GameObject& menu =
-        Hidden(AddElement(canvas, "playStickerMenu", {1080, 700}, {0, 390}, kBottom));
+void AddPlayMenu(OrientationLayout& layout, ActivityController& c) {
+    GameObject& menu = Hidden(Wide(
+        layout, AddElement(layout.gameObject(), "playStickerMenu", {1080, 700}, {0, 390}, kBottom),
+        InColumn({0, 215}, {1080, 700}, 0.0f)));
     c.playStickerMenu = &menu;
     auto* control = menu.AddComponent<PlayStickerMenuControl>();
     control->_activity = &c;
@@ -61,12 +67,15 @@ void AddPlayMenu(GameObject& canvas, ActivityController& c) {
         select->stickerTemplate = &item;
         Bind(*item.AddComponent<engine::Button>(), *select, "TaskOnClick");
     }
-    Bind(AddButton(menu, "ClosePlayStickers", "close", {140, 140}, {440, 300}), c,
-         "ClosePlayStickers");
+    Wide(layout,
+         Bind(AddButton(menu, "ClosePlayStickers", "close", {140, 140}, {440, 300}), c,
+              "ClosePlayStickers")
+             .gameObject(),
+         Placement::At({440, 240}, {140, 140}));
 }
 
-void AddPlayComplete(GameObject& canvas, ActivityController& c) {
-    GameObject& done = AddInstructionPanel(canvas, "playComplete", "play_complete",
+void AddPlayComplete(OrientationLayout& layout, ActivityController& c) {
+    GameObject& done = AddInstructionPanel(layout, "playComplete", "play_complete",
                                            "You found them both!", kPanelY);
     Bind(AddButton(done, "DoPlayMode", "play_again", {170, 170}, {-150, -290}), c, "DoPlayMode");
     Bind(AddButton(done, "ClosePlayComplete", "yes", {170, 170}, {150, -290}), c,
@@ -76,18 +85,21 @@ void AddPlayComplete(GameObject& canvas, ActivityController& c) {
 
 }  // namespace
 
-void AddPlayPanels(GameObject& canvas, ActivityController& c) {
+void AddPlayPanels(OrientationLayout& layout, ActivityController& c) {
+    GameObject& canvas = layout.gameObject();
     c.playStickerCanvas = &Hidden(AddStretched(canvas, "playStickerCanvas"));
-    AddPlayMenu(canvas, c);
+    AddPlayMenu(layout, c);
 
-    GameObject& intro = AddInstructionPanel(canvas, "playModeInstructions", "play_intro",
+    GameObject& intro = AddInstructionPanel(layout, "playModeInstructions", "play_intro",
                                             "Hide and seek! You hide it, I find it.", kPanelY);
     Bind(AddButton(intro, "ShowPlayStickers", "yes", {180, 180}, {0, -300}), c, "ShowPlayStickers");
     c.playModeInstructions = &intro;
 
     // Shown over the photo while the menu below offers the things to hide.
     GameObject& pick = Hidden(
-        AddImage(AddElement(canvas, "playModeInstructions2", {940, 300}, {0, 200}), "panel", true));
+        AddImage(Wide(layout, AddElement(canvas, "playModeInstructions2", {940, 300}, {0, 100}),
+                      OnPhotoSide({0, 0}, {940, 300}, 0.5f, kWidePanelScale)),
+                 "panel", true));
     NoTouch(AddImage(AddElement(pick, "playModeInstructions2Picture", {300, 210}, {-300, 0}),
                      "play_hide"));
     AddText(AddElement(pick, "playModeInstructions2Text", {560, 240}, {150, 0}),
@@ -96,13 +108,15 @@ void AddPlayPanels(GameObject& canvas, ActivityController& c) {
 
     // Above the play menu and below where a new thing appears; touches pass through it to the
     // thing being hidden.
-    GameObject& prompt = Hidden(NoTouch(AddImage(
-        AddElement(canvas, "playModePrompt", {960, 270}, {0, 860}, kBottom), "panel", true)));
+    GameObject& prompt = Hidden(NoTouch(
+        AddImage(Wide(layout, AddElement(canvas, "playModePrompt", {960, 270}, {0, 860}, kBottom),
+                      OnPhotoSide({0, 150}, {960, 270}, 0.0f, kWidePanelScale)),
+                 "panel", true)));
     AddText(AddElement(prompt, "playModePromptText", {900, 250}, {0, 0}), "", 48);
     c.playModePrompt = &prompt;
 
     GameObject& handOver =
-        AddInstructionPanel(canvas, "playModeInstructions3", "play_handover",
+        AddInstructionPanel(layout, "playModeInstructions3", "play_handover",
                             "Hidden! Now give the phone to the seeker.", kPanelY);
     engine::Button& seek = Bind(AddButton(handOver, "BeginPlayChat", "yes", {170, 170}, {0, -290}),
                                 c, "BeginPlayChat");
@@ -113,7 +127,7 @@ void AddPlayPanels(GameObject& canvas, ActivityController& c) {
     });
     c.playModeInstructions3 = &handOver;
 
-    AddPlayComplete(canvas, c);
+    AddPlayComplete(layout, c);
 }
 
 void AddParticles(GameObject& canvas, ActivityController& c) {

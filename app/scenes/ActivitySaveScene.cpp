@@ -71,7 +71,8 @@ GameObject& AddOutcome(GameObject& canvas, const std::string& name, const std::s
 
 }  // namespace
 
-void AddSavePopups(GameObject& canvas, ActivityController& c) {
+void AddSavePopups(OrientationLayout& layout, ActivityController& c) {
+    GameObject& canvas = layout.gameObject();
     AddExitPopup(canvas, c);
     AddSaveQuestions(canvas, c);
     c.saveImageSuccess =
@@ -82,6 +83,9 @@ void AddSavePopups(GameObject& canvas, ActivityController& c) {
     engine::Button& button =
         AddButton(canvas, "saveImageButton", "save", {150, 150}, {430, -690}, kTop);
     Bind(button, c, "playSave");
+    // On wide screens over the photo's upper left corner, clear of the popups in the middle.
+    Wide(layout, button.gameObject(),
+         OnPhotoSide({-315, -(kWideTitleBottom + 90)}, {150, 150}, 1.0f));
     engine::Handle<GameObject> question(c.saveImagePopup2.Get());
     button.onClick.AddListener([question] {
         if (GameObject* popup = question.Get())

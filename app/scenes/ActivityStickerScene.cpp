@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 
 #include "app/scenes/ActivitySceneParts.h"
 #include "app/scenes/StickerCatalog.h"
@@ -84,9 +85,11 @@ void AddPage(GameObject& pages, const sticker_catalog::Category& category, int n
          *menu, "NextSection");
 }
 
-void AddCategoryButtons(GameObject& canvas, ActivityController& c) {
-    GameObject& tabs =
-        Hidden(AddElement(canvas, "stickerCategoryMenu", {1080, 170}, {0, 640}, kBottom));
+void AddCategoryButtons(OrientationLayout& layout, ActivityController& c) {
+    GameObject& tabs = Hidden(
+        Wide(layout,
+             AddElement(layout.gameObject(), "stickerCategoryMenu", {1080, 170}, {0, 640}, kBottom),
+             InColumn({0, 455}, {1080, 170}, 0.0f)));
     c.stickerCategoryMenu = &tabs;
     for (int i = 0; i < 4; ++i) {
         const auto& category = sticker_catalog::kCategories[static_cast<std::size_t>(i)];
@@ -98,26 +101,37 @@ void AddCategoryButtons(GameObject& canvas, ActivityController& c) {
 
 }  // namespace
 
-void AddStickerMenus(GameObject& canvas, ActivityController& c) {
-    c.stickerBG = &Hidden(SpanWidth(
-        AddImage(AddElement(canvas, "stickerBG", {1080, 780}, {0, 390}, kBottom), "panel", true),
-        0.0f, 0, 0));
-    AddCategoryButtons(canvas, c);
-    GameObject& menu = Hidden(AddElement(canvas, "stickerMenu", {1080, 480}, {0, 300}, kBottom));
+// On wide screens the tabs, the strip and the menu's controls stack tighter, under the
+// activity menu's words.
+void AddStickerMenus(OrientationLayout& layout, ActivityController& c) {
+    GameObject& canvas = layout.gameObject();
+    c.stickerBG = &Hidden(
+        Wide(layout,
+             SpanWidth(AddImage(AddElement(canvas, "stickerBG", {1080, 780}, {0, 390}, kBottom),
+                                "panel", true),
+                       0.0f, 0, 0),
+             InColumn({0, 270}, {1080, 540}, 0.0f)));
+    AddCategoryButtons(layout, c);
+    GameObject& menu =
+        Hidden(Wide(layout, AddElement(canvas, "stickerMenu", {1080, 480}, {0, 300}, kBottom),
+                    InColumn({0, 200}, {1080, 480}, 0.0f)));
     c.stickerMenu = &menu;
     // Child 0 holds the menu's own controls, child 1 the pages in category order.
     GameObject& controls = AddStretched(menu, "stickerMenuControls");
-    Bind(AddButton(controls, "CancelStickerMenu", "pen", {140, 140}, {-400, -160}), c,
-         "CancelStickerMenu");
-    Bind(AddButton(controls, "CloseStickers", "close", {140, 140}, {400, -160}), c,
-         "CloseStickers");
+    for (const auto& [name, sprite, x] : {std::tuple{"CancelStickerMenu", "pen", -400.0f},
+                                          std::tuple{"CloseStickers", "close", 400.0f}}) {
+        engine::Button& button =
+            Bind(AddButton(controls, name, sprite, {140, 140}, {x, -160}), c, name);
+        Wide(layout, button.gameObject(), Placement::At({x, -125}, {140, 140}));
+    }
     GameObject& pages = AddStretched(menu, "stickerPages");
     for (int i = 0; i < 4; ++i)
         AddPage(pages, sticker_catalog::kCategories[static_cast<std::size_t>(i)], i + 1, c);
     // Drawn after the photo's content, so it lies above every placed sticker; a sticker let go
     // over it is thrown away.
-    c.trashcan =
-        &Hidden(AddImage(AddElement(canvas, "trashcan", {200, 230}, {0, 190}, kBottom), "trash"));
+    c.trashcan = &Hidden(Wide(
+        layout, AddImage(AddElement(canvas, "trashcan", {200, 230}, {0, 190}, kBottom), "trash"),
+        InColumn({0, 190}, {200, 230}, 0.0f)));
 }
 
 }  // namespace app::activity_scene

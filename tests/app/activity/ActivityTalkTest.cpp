@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DotsCase{{kLeft}, 1, "WWooo"}, DotsCase{{kLeft, kLeft, kLeft}, 3, "WWWWo"},
                       DotsCase{{kLeft, kRight}, 0, "Woooo"},
                       DotsCase{{kLeft, kLeft, kLeft, kRight}, 2, "WWWoo"},
-                      DotsCase{{kLeft, kLeft, kLeft, kLeft, kRight}, 3, "WWWWW"},
+                      DotsCase{{kLeft, kLeft, kLeft, kLeft, kRight}, 3, "WWWWo"},
+                      DotsCase{{kLeft, kLeft, kLeft, kLeft, kRight, kRight, kRight}, 1, "WWooo"},
                       DotsCase{{kRight}, 0, "Woooo"},
                       DotsCase{{kLeft, kLeft, kLeft, kLeft, kLeft, kLeft}, 4, "WWWWW"}));
 
@@ -118,6 +119,43 @@ TEST(TalkMode, TheLastPromptChimesHidesTheArrowAndStays) {
     EXPECT_EQ(c.CurrentPromptIndex(), 4);
     EXPECT_EQ(w.PromptText(), ActivityWorld::Prompt(1, 5));
     EXPECT_EQ(w.Playing(), (std::vector<std::string>{"app1_promptcomplete"})) << "chimes again";
+}
+
+// The arrow and the end-of-set line follow the prompt on display, whichever way the family
+// moves, and opening a closed area brings back only what the prompt on display shows.
+TEST(TalkMode, TheEndOfASetIsShownAndGoingBackBringsTheArrowBack) {
+    ActivityWorld w;
+    app::ActivityController& c = w.OpenTalk();
+    EXPECT_FALSE(w.Shown("promptSetDone"));
+    for (int i = 0; i < 4; ++i)
+        w.Tap("advanceChatButton");
+    EXPECT_TRUE(w.Shown("promptSetDone"));
+    EXPECT_FALSE(w.Shown("advanceChatButton"));
+    EXPECT_EQ(w.Dots(), "WWWWW");
+
+    c.CloseChat();
+    c.CloseChat();
+    EXPECT_FALSE(w.Shown("advanceChatButton")) << "reopened on the last prompt";
+    EXPECT_TRUE(w.Shown("promptSetDone"));
+
+    w.SwipePrompt(kRight);
+    EXPECT_EQ(c.CurrentPromptIndex(), 3);
+    EXPECT_TRUE(w.Shown("advanceChatButton"));
+    EXPECT_FALSE(w.Shown("promptSetDone"));
+    EXPECT_EQ(w.Dots(), "WWWWo");
+
+    app::AudioController::StopAll(false);
+    w.harness.Step();
+    w.Tap("advanceChatButton");
+    EXPECT_EQ(w.PromptText(), ActivityWorld::Prompt(1, 5));
+    EXPECT_TRUE(w.Shown("promptSetDone"));
+    EXPECT_FALSE(w.Shown("advanceChatButton"));
+    EXPECT_EQ(w.Playing(), (std::vector<std::string>{"app1_promptcomplete"}));
+
+    w.Tap("TalkButton");
+    EXPECT_EQ(w.PromptText(), ActivityWorld::Prompt(2, 1)) << "the talk button starts the next set";
+    EXPECT_FALSE(w.Shown("promptSetDone"));
+    EXPECT_TRUE(w.Shown("advanceChatButton"));
 }
 
 TEST(TalkMode, SetsCycleOneTwoThreeOne) {

@@ -44,6 +44,7 @@ inline const std::vector<std::pair<const char*, ActivityController::Object Activ
         {"saveImageSuccess", &ActivityController::saveImageSuccess},
         {"saveImageButton", &ActivityController::saveImageButton},
         {"drawHiddenGO", &ActivityController::drawHiddenGO},
+        {"promptSetDone", &ActivityController::promptSetDone},
         {"drawArea", &ActivityController::drawArea},
         {"paintCanvas", &ActivityController::paintCanvas},
         {"paintTools", &ActivityController::paintTools},

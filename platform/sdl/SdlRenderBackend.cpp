@@ -17,6 +17,24 @@ namespace {
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;  // bytes R, G, B, A as in engine::Image
 
+bool Untinted(const engine::Color& tint) {
+    return engine::Color32::From(tint) == engine::Color32{255, 255, 255, 255};
+}
+
+// Whether every pixel of the area (rows top-down) has alpha 255.
+bool Opaque(const engine::Image& image, const SDL_Rect& area) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const std::uint8_t* pixel = image.Pixel(area.x, y);
+        // Combined over a row without branching, so that the loop vectorises.
+        std::uint8_t alpha = 255;
+        for (int x = 0; x < area.w; ++x)
+            alpha &= pixel[4 * x + 3];
+        if (alpha != 255)
+            return false;
+    }
+    return true;
+}
+
 SDL_Color ToSdl(const engine::Color& c) {
     const engine::Color32 bytes = engine::Color32::From(c);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
@@ -52,11 +70,55 @@ engine::Error SdlError(const std::string& what) {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
+    // The frame on screen may hold the last references to render targets, which release
+    // themselves into this backend.
+    shown_.clear();
     for (auto& [id, gpu] : textures_)
         SDL_DestroyTexture(gpu.texture);
 }
 
 void SdlRenderBackend::Draw(const engine::DrawList& list, engine::RenderTexture* target) {
+    DrawOnto(list, target);
+    // A target may be on screen, and the screen no longer shows shown_.
+    changed_ = true;
+}
+
+void SdlRenderBackend::PresentFrame(std::vector<engine::DrawList> lists) {
+    if (!Changed(lists)) {
+        presented_ = false;
+        ReleaseUnused();
+        return;
+    }
+    for (const engine::DrawList& list : lists)
+        DrawOnto(list, nullptr);
+    Present();
+    shown_ = std::move(lists);
+    SDL_GetRendererOutputSize(renderer_, &shownSize_.width, &shownSize_.height);
+    changed_ = false;
+}
+
+bool SdlRenderBackend::Changed(const std::vector<engine::DrawList>& lists) const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+    if (changed_ || size != shownSize_ || lists != shown_)
+        return true;
+    return std::ranges::any_of(lists, [this](const auto& list) { return TexturesChanged(list); });
+}
+
+bool SdlRenderBackend::TexturesChanged(const engine::DrawList& list) const {
+    for (const engine::DrawQuad& quad : list.quads) {
+        const auto* texture = dynamic_cast<const engine::Texture*>(quad.texture.get());
+        if (!texture)
+            continue;
+        const auto gpu = textures_.find(texture->id());
+        if (gpu == textures_.end() || gpu->second.version != texture->version() ||
+            gpu->second.width != texture->width() || gpu->second.height != texture->height())
+            return true;
+    }
+    return false;
+}
+
+void SdlRenderBackend::DrawOnto(const engine::DrawList& list, engine::RenderTexture* target) {
     const int height = UseTarget(target);
     if (height <= 0)
         return;
@@ -95,7 +157,9 @@ void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) 
     else
         SDL_SetRenderDrawBlendMode(renderer_, blend);
 
-    if (texture && CopyRectangle(quad, texture, targetHeight))
+    const bool opaque = texture && quad.blend == engine::BlendMode::Alpha && Untinted(quad.tint) &&
+                        textures_[quad.texture->id()].opaque;
+    if (texture && CopyRectangle(quad, texture, opaque, targetHeight))
         return;
     std::vector<ClipVertex> polygon;
     for (size_t i = 0; i < 4; ++i)
@@ -144,7 +208,7 @@ std::optional<SourceRegion> RegionOf(const engine::DrawQuad& quad, int width, in
 // SDL's software renderer samples large textured triangles wrongly; a copy of a rectangle
 // is exact there and cheaper everywhere.
 bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture,
-                                     int targetHeight) {
+                                     bool opaque, int targetHeight) {
     const engine::Vector2 across = quad.corners[1] - quad.corners[0];
     const engine::Vector2 up = quad.corners[3] - quad.corners[0];
     const float w = across.Magnitude();
@@ -189,6 +253,10 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
         const float left = std::round(dest.x);
         const float top = std::round(dest.y);
         dest = {left, top, std::round(dest.x + dest.w) - left, std::round(dest.y + dest.h) - top};
+        // Turned or mirrored copies go through a buffer with transparent corners; only an
+        // upright one covers its rectangle exactly.
+        if (opaque && region->flip == SDL_FLIP_NONE)
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
     const SDL_Color color = ToSdl(quad.tint);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -292,6 +360,7 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
                image.height,
                0,
                {},
+               false,
                false};
         if (!gpu.texture) {
             engine::Log::Error(std::string("render: cannot create a texture: ") + SDL_GetError());
@@ -300,10 +369,14 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
         }
         SDL_UpdateTexture(gpu.texture, nullptr, image.pixels.data(),
                           static_cast<int>(image.RowBytes()));
+        gpu.opaque = Opaque(image, {0, 0, image.width, image.height});
     } else if (const auto pending = texture.PendingUpload()) {
         const SDL_Rect area = FlipRect(*pending, image.height);
         SDL_UpdateTexture(gpu.texture, &area, image.Pixel(area.x, area.y),
                           static_cast<int>(image.RowBytes()));
+        // A texture with transparency stays blended after a change: knowing that it became
+        // opaque would take a look at all of it.
+        gpu.opaque = gpu.opaque && Opaque(image, area);
     }
     gpu.version = texture.version();
     // The draw list holds textures as const; the upload record is the backend's to clear.
@@ -321,6 +394,7 @@ SDL_Texture* SdlRenderBackend::TargetTexture(const engine::RenderTexture& target
            target.height(),
            0,
            {},
+           false,
            false};
     if (!gpu.texture) {
         engine::Log::Error(std::string("render: cannot create a render target: ") + SDL_GetError());
@@ -397,6 +471,7 @@ void SdlRenderBackend::Present() {
     if (beforePresent_)
         beforePresent_();
     SDL_RenderPresent(renderer_);
+    presented_ = true;
     ReleaseUnused();
 }
 

@@ -16,6 +16,18 @@ namespace platform {
 namespace {
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;  // bytes R, G, B, A as in engine::Image
+// Textures and targets are kept in the software screen's format: SDL's software renderer
+// scales between equal formats directly, between others through copies of the whole source.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Uploads area (rows top-down) of image, converted to the texture's format.
+void UpdateTexture(SDL_Texture* texture, const SDL_Rect& area, const engine::Image& image) {
+    const int pitch = area.w * 4;
+    std::vector<std::uint8_t> converted(static_cast<std::size_t>(pitch) * area.h);
+    SDL_ConvertPixels(area.w, area.h, kPixelFormat, image.Pixel(area.x, area.y),
+                      static_cast<int>(image.RowBytes()), kTextureFormat, converted.data(), pitch);
+    SDL_UpdateTexture(texture, &area, converted.data(), pitch);
+}
 
 bool Untinted(const engine::Color& tint) {
     return engine::Color32::From(tint) == engine::Color32{255, 255, 255, 255};
@@ -354,7 +366,7 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
         return gpu.texture;
     if (fresh) {
         SDL_DestroyTexture(gpu.texture);
-        gpu = {SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.width,
+        gpu = {SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width,
                                  image.height),
                image.width,
                image.height,
@@ -367,13 +379,12 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
             textures_.erase(texture.id());
             return nullptr;
         }
-        SDL_UpdateTexture(gpu.texture, nullptr, image.pixels.data(),
-                          static_cast<int>(image.RowBytes()));
-        gpu.opaque = Opaque(image, {0, 0, image.width, image.height});
+        const SDL_Rect whole{0, 0, image.width, image.height};
+        UpdateTexture(gpu.texture, whole, image);
+        gpu.opaque = Opaque(image, whole);
     } else if (const auto pending = texture.PendingUpload()) {
         const SDL_Rect area = FlipRect(*pending, image.height);
-        SDL_UpdateTexture(gpu.texture, &area, image.Pixel(area.x, area.y),
-                          static_cast<int>(image.RowBytes()));
+        UpdateTexture(gpu.texture, area, image);
         // A texture with transparency stays blended after a change: knowing that it became
         // opaque would take a look at all of it.
         gpu.opaque = gpu.opaque && Opaque(image, area);
@@ -388,7 +399,7 @@ SDL_Texture* SdlRenderBackend::TargetTexture(const engine::RenderTexture& target
     GpuTexture& gpu = textures_[target.id()];
     if (gpu.texture)
         return gpu.texture;
-    gpu = {SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, target.width(),
+    gpu = {SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, target.width(),
                              target.height()),
            target.width(),
            target.height(),

@@ -79,7 +79,10 @@ engine::Error SdlError(const std::string& what) {
 
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
     // The frame on screen may hold the last references to render targets, which release
@@ -87,6 +90,8 @@ SdlRenderBackend::~SdlRenderBackend() {
     shown_.clear();
     for (auto& [id, gpu] : textures_)
         SDL_DestroyTexture(gpu.texture);
+    for (auto& [id, copy] : scaled_)
+        SDL_DestroyTexture(copy.texture);
 }
 
 void SdlRenderBackend::Draw(const engine::DrawList& list, engine::RenderTexture* target) {
@@ -267,8 +272,21 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
         dest = {left, top, std::round(dest.x + dest.w) - left, std::round(dest.y + dest.h) - top};
         // Turned or mirrored copies go through a buffer with transparent corners; only an
         // upright one covers its rectangle exactly.
-        if (opaque && region->flip == SDL_FLIP_NONE)
+        if (opaque && region->flip == SDL_FLIP_NONE) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            const int width = static_cast<int>(dest.w);
+            const int height = static_cast<int>(dest.h);
+            const bool scaling = width != part->source.w || height != part->source.h;
+            if (scaling && !quad.clip && software_) {
+                if (SDL_Texture* scaled =
+                        ScaledCopy(quad.texture->id(), texture, part->source, width, height)) {
+                    if (SDL_RenderCopyF(renderer_, scaled, nullptr, &dest) != 0)
+                        engine::Log::Warning(std::string("render: copying a quad failed: ") +
+                                             SDL_GetError());
+                    return true;
+                }
+            }
+        }
     }
     const SDL_Color color = ToSdl(quad.tint);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -486,6 +504,44 @@ void SdlRenderBackend::Present() {
     ReleaseUnused();
 }
 
+SDL_Texture* SdlRenderBackend::ScaledCopy(std::uint64_t id, SDL_Texture* texture,
+                                          const SDL_Rect& source, int width, int height) {
+    Scaled& copy = scaled_[id];
+    const std::uint64_t version = textures_[id].version;
+    int copyWidth = 0;
+    int copyHeight = 0;
+    if (copy.texture)
+        SDL_QueryTexture(copy.texture, nullptr, nullptr, &copyWidth, &copyHeight);
+    const bool same = copy.from == texture && copy.version == version &&
+                      SDL_RectEquals(&copy.source, &source) && copyWidth == width &&
+                      copyHeight == height;
+    if (same)
+        return copy.texture;
+    if (copyWidth != width || copyHeight != height) {
+        SDL_DestroyTexture(copy.texture);
+        copy.texture =
+            SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!copy.texture) {
+            scaled_.erase(id);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* const drawingInto = SDL_GetRenderTarget(renderer_);
+    const bool drawn = SDL_SetRenderTarget(renderer_, copy.texture) == 0 &&
+                       SDL_RenderCopy(renderer_, texture, &source, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, drawingInto);
+    if (!drawn) {
+        SDL_DestroyTexture(copy.texture);
+        scaled_.erase(id);
+        return nullptr;
+    }
+    copy.from = texture;
+    copy.version = version;
+    copy.source = source;
+    return copy.texture;
+}
+
 void SdlRenderBackend::ReleaseUnused() {
     std::erase_if(textures_, [](const auto& entry) {
         const GpuTexture& gpu = entry.second;
@@ -495,6 +551,7 @@ void SdlRenderBackend::ReleaseUnused() {
         SDL_DestroyTexture(gpu.texture);
         return true;
     });
+    DropScaledCopiesOfGoneTextures();
 }
 
 void SdlRenderBackend::Release(std::uint64_t textureId) {
@@ -503,6 +560,16 @@ void SdlRenderBackend::Release(std::uint64_t textureId) {
         return;
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
+    DropScaledCopiesOfGoneTextures();
+}
+
+void SdlRenderBackend::DropScaledCopiesOfGoneTextures() {
+    std::erase_if(scaled_, [this](const auto& entry) {
+        if (textures_.contains(entry.first))
+            return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 }  // namespace platform

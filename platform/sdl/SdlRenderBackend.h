@@ -64,6 +64,13 @@ class SdlRenderBackend final : public engine::RenderBackend {
     bool Changed(const std::vector<engine::DrawList>& lists) const;
     bool TexturesChanged(const engine::DrawList& list) const;
     SDL_Texture* Bind(const std::shared_ptr<const engine::TextureSource>& source);
+    // The source part of an opaque texture scaled to width x height, kept while the texture,
+    // the part and the size stay the same: the software renderer's scaling of a large photo
+    // costs more than the rest of a frame, a copy of the scaled pixels little. Null on GPU
+    // renderers and when the copy cannot be made.
+    SDL_Texture* ScaledCopy(std::uint64_t id, SDL_Texture* texture, const SDL_Rect& source,
+                            int width, int height);
+    void DropScaledCopiesOfGoneTextures();
     SDL_Texture* UploadTexture(const engine::Texture& texture);
     SDL_Texture* TargetTexture(const engine::RenderTexture& target);
     // Makes target (null: the screen) current; returns its height in pixels for flipping y
@@ -93,6 +100,14 @@ class SdlRenderBackend final : public engine::RenderBackend {
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     std::function<void()> beforePresent_;
     int targetWidth_ = 0;
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        SDL_Texture* from = nullptr;
+        std::uint64_t version = 0;
+        SDL_Rect source{};
+    };
+    std::unordered_map<std::uint64_t, Scaled> scaled_;  // by the id of the texture scaled
+    bool software_ = false;
     std::vector<engine::DrawList> shown_;  // the frame on screen
     PixelSize shownSize_;
     bool changed_ = true;  // drawn outside a frame, or invalidated, since shown_ was presented

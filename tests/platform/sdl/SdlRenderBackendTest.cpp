@@ -192,6 +192,24 @@ TEST_F(SdlRenderBackendTest, ATextureMadeTransparentAfterUploadIsBlended) {
     EXPECT_EQ(Pixel(20, 1), kRed);
 }
 
+// Scaled opaque textures may be drawn from a scaled copy; a new part at the same size must
+// not show the old one.
+TEST_F(SdlRenderBackendTest, EachPartOfAScaledTextureShowsItself) {
+    const auto texture = TwoHalves(kRed, kBlue);
+    const struct {
+        float v0, v1;
+        Color32 expected;
+    } parts[] = {{0.0f, 0.5f, kRed}, {0.5f, 1.0f, kBlue}, {0.0f, 0.5f, kRed}};
+    for (const auto& part : parts) {
+        engine::DrawQuad quad = engine::MakeQuad({0, 0, kWidth, kHeight}, texture);
+        quad.uvs = {engine::Vector2{0, part.v0}, engine::Vector2{1, part.v0},
+                    engine::Vector2{1, part.v1}, engine::Vector2{0, part.v1}};
+        backend_->Draw(List({quad}), nullptr);
+        EXPECT_EQ(Pixel(20, kHeight - 2), part.expected) << part.v0;
+        EXPECT_EQ(Pixel(20, 1), part.expected) << part.v0;
+    }
+}
+
 // A frame that looks like the one on screen is skipped; any visible change is drawn.
 TEST_F(SdlRenderBackendTest, OnlyFramesThatChangedArePresented) {
     const auto texture = TwoHalves(kRed, kBlue);

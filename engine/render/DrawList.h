@@ -26,6 +26,9 @@ struct DrawQuad {
     Color tint = Color::White();
     std::optional<Rect> clip;  // screen pixels
     BlendMode blend = BlendMode::Alpha;
+
+    // Same texture (by identity), corners and UVs within a hundred-thousandth of a pixel.
+    bool operator==(const DrawQuad&) const = default;
 };
 
 // What a camera produced for one target, in draw order (later quads on top).
@@ -34,6 +37,8 @@ struct DrawList {
     int height = 0;
     std::optional<Color> clear;
     std::vector<DrawQuad> quads;
+
+    bool operator==(const DrawList&) const = default;
 };
 
 // An axis-aligned quad covering rect, sampling the whole texture.

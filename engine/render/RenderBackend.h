@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Result.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -24,6 +26,13 @@ class RenderBackend {
                               int destY) = 0;
     // Shows what was drawn to the screen this frame.
     virtual void Present() = 0;
+    // A whole frame of the screen: every screen camera's list in draw order, then shown. A
+    // backend may draw and show nothing when the frame would look like the one on screen.
+    virtual void PresentFrame(std::vector<DrawList> lists) {
+        for (const DrawList& list : lists)
+            Draw(list, nullptr);
+        Present();
+    }
     // The texture or target of that id no longer exists.
     virtual void Release(std::uint64_t textureId) = 0;
 };

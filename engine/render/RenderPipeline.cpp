@@ -132,9 +132,11 @@ void RenderPipeline::RenderFrame() {
     }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<DrawList> lists;
+    lists.reserve(cameras.size());
     for (const Camera* camera : cameras)
-        backend_->Draw(camera->BuildDrawList(), nullptr);
-    backend_->Present();
+        lists.push_back(camera->BuildDrawList());
+    backend_->PresentFrame(std::move(lists));
 }
 
 }  // namespace engine

@@ -135,6 +135,7 @@ void AppHost::StartDevices() {
                 callbacks_.fileDropped(path);
         };
         callbacks.resized = [this] { UpdateScreenSize(); };
+        callbacks.exposed = [this] { backend_->Invalidate(); };
         pump_.emplace(std::move(sink), std::move(callbacks));
         pump_->SetSizes(window_->PointSize(), window_->DrawableSize());
     }
@@ -215,14 +216,24 @@ int AppHost::Loop() {
 }
 
 void AppHost::StepFrame(float dt) {
+    if (!pendingScreenshots_.empty())
+        backend_->Invalidate();  // a screenshot reads a frame drawn now, not an older one
     const Uint64 start = SDL_GetPerformanceCounter();
     engine_->Step(dt);
-    if (!window_ || window_->vsync())
+    const bool shown = backend_->presentedLastFrame();
+    if (!window_ || (window_->vsync() && shown))
         return;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < kFixedFrame)
-        SDL_Delay(static_cast<Uint32>((kFixedFrame - spent) * 1000.0));
+    if (spent >= kFixedFrame)
+        return;
+    const auto rest = static_cast<Uint32>((kFixedFrame - spent) * 1000.0);
+    // Nothing new was shown (so no vsync wait either): sleep until the next event, or for
+    // the rest of the frame, when tweens, delayed calls and sound may have work again.
+    if (shown)
+        SDL_Delay(rest);
+    else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(rest));
 }
 
 void AppHost::WriteScreenshots() {

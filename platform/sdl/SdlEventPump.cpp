@@ -107,6 +107,10 @@ void SdlEventPump::HandleWindow(const SDL_WindowEvent& window) {
         pointer_.Cancel();
     } else if (window.event == SDL_WINDOWEVENT_SIZE_CHANGED && callbacks_.resized) {
         callbacks_.resized();
+    } else if ((window.event == SDL_WINDOWEVENT_EXPOSED ||
+                window.event == SDL_WINDOWEVENT_RESTORED) &&
+               callbacks_.exposed) {
+        callbacks_.exposed();
     }
 }
 

@@ -19,6 +19,7 @@ class SdlEventPump {
     struct Callbacks {
         std::function<void(const std::filesystem::path&)> fileDropped;
         std::function<void()> resized;  // call SetSizes with the new sizes
+        std::function<void()> exposed;  // the window's content was lost: draw it again
     };
 
     SdlEventPump(RawInputSink sink, Callbacks callbacks);

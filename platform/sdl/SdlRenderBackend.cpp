@@ -16,6 +16,36 @@ namespace platform {
 namespace {
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;  // bytes R, G, B, A as in engine::Image
+// Textures and targets are kept in the software screen's format: SDL's software renderer
+// scales between equal formats directly, between others through copies of the whole source.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Uploads area (rows top-down) of image, converted to the texture's format.
+void UpdateTexture(SDL_Texture* texture, const SDL_Rect& area, const engine::Image& image) {
+    const int pitch = area.w * 4;
+    std::vector<std::uint8_t> converted(static_cast<std::size_t>(pitch) * area.h);
+    SDL_ConvertPixels(area.w, area.h, kPixelFormat, image.Pixel(area.x, area.y),
+                      static_cast<int>(image.RowBytes()), kTextureFormat, converted.data(), pitch);
+    SDL_UpdateTexture(texture, &area, converted.data(), pitch);
+}
+
+bool Untinted(const engine::Color& tint) {
+    return engine::Color32::From(tint) == engine::Color32{255, 255, 255, 255};
+}
+
+// Whether every pixel of the area (rows top-down) has alpha 255.
+bool Opaque(const engine::Image& image, const SDL_Rect& area) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const std::uint8_t* pixel = image.Pixel(area.x, y);
+        // Combined over a row without branching, so that the loop vectorises.
+        std::uint8_t alpha = 255;
+        for (int x = 0; x < area.w; ++x)
+            alpha &= pixel[4 * x + 3];
+        if (alpha != 255)
+            return false;
+    }
+    return true;
+}
 
 SDL_Color ToSdl(const engine::Color& c) {
     const engine::Color32 bytes = engine::Color32::From(c);
@@ -49,14 +79,63 @@ engine::Error SdlError(const std::string& what) {
 
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
+    // The frame on screen may hold the last references to render targets, which release
+    // themselves into this backend.
+    shown_.clear();
     for (auto& [id, gpu] : textures_)
         SDL_DestroyTexture(gpu.texture);
+    for (auto& [id, copy] : scaled_)
+        SDL_DestroyTexture(copy.texture);
 }
 
 void SdlRenderBackend::Draw(const engine::DrawList& list, engine::RenderTexture* target) {
+    DrawOnto(list, target);
+    // A target may be on screen, and the screen no longer shows shown_.
+    changed_ = true;
+}
+
+void SdlRenderBackend::PresentFrame(std::vector<engine::DrawList> lists) {
+    if (!Changed(lists)) {
+        presented_ = false;
+        ReleaseUnused();
+        return;
+    }
+    for (const engine::DrawList& list : lists)
+        DrawOnto(list, nullptr);
+    Present();
+    shown_ = std::move(lists);
+    SDL_GetRendererOutputSize(renderer_, &shownSize_.width, &shownSize_.height);
+    changed_ = false;
+}
+
+bool SdlRenderBackend::Changed(const std::vector<engine::DrawList>& lists) const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+    if (changed_ || size != shownSize_ || lists != shown_)
+        return true;
+    return std::ranges::any_of(lists, [this](const auto& list) { return TexturesChanged(list); });
+}
+
+bool SdlRenderBackend::TexturesChanged(const engine::DrawList& list) const {
+    for (const engine::DrawQuad& quad : list.quads) {
+        const auto* texture = dynamic_cast<const engine::Texture*>(quad.texture.get());
+        if (!texture)
+            continue;
+        const auto gpu = textures_.find(texture->id());
+        if (gpu == textures_.end() || gpu->second.version != texture->version() ||
+            gpu->second.width != texture->width() || gpu->second.height != texture->height())
+            return true;
+    }
+    return false;
+}
+
+void SdlRenderBackend::DrawOnto(const engine::DrawList& list, engine::RenderTexture* target) {
     const int height = UseTarget(target);
     if (height <= 0)
         return;
@@ -95,7 +174,9 @@ void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) 
     else
         SDL_SetRenderDrawBlendMode(renderer_, blend);
 
-    if (texture && CopyRectangle(quad, texture, targetHeight))
+    const bool opaque = texture && quad.blend == engine::BlendMode::Alpha && Untinted(quad.tint) &&
+                        textures_[quad.texture->id()].opaque;
+    if (texture && CopyRectangle(quad, texture, opaque, targetHeight))
         return;
     std::vector<ClipVertex> polygon;
     for (size_t i = 0; i < 4; ++i)
@@ -144,7 +225,7 @@ std::optional<SourceRegion> RegionOf(const engine::DrawQuad& quad, int width, in
 // SDL's software renderer samples large textured triangles wrongly; a copy of a rectangle
 // is exact there and cheaper everywhere.
 bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture,
-                                     int targetHeight) {
+                                     bool opaque, int targetHeight) {
     const engine::Vector2 across = quad.corners[1] - quad.corners[0];
     const engine::Vector2 up = quad.corners[3] - quad.corners[0];
     const float w = across.Magnitude();
@@ -189,6 +270,23 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
         const float left = std::round(dest.x);
         const float top = std::round(dest.y);
         dest = {left, top, std::round(dest.x + dest.w) - left, std::round(dest.y + dest.h) - top};
+        // Turned or mirrored copies go through a buffer with transparent corners; only an
+        // upright one covers its rectangle exactly.
+        if (opaque && region->flip == SDL_FLIP_NONE) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            const int width = static_cast<int>(dest.w);
+            const int height = static_cast<int>(dest.h);
+            const bool scaling = width != part->source.w || height != part->source.h;
+            if (scaling && !quad.clip && software_) {
+                if (SDL_Texture* scaled =
+                        ScaledCopy(quad.texture->id(), texture, part->source, width, height)) {
+                    if (SDL_RenderCopyF(renderer_, scaled, nullptr, &dest) != 0)
+                        engine::Log::Warning(std::string("render: copying a quad failed: ") +
+                                             SDL_GetError());
+                    return true;
+                }
+            }
+        }
     }
     const SDL_Color color = ToSdl(quad.tint);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -286,24 +384,28 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
         return gpu.texture;
     if (fresh) {
         SDL_DestroyTexture(gpu.texture);
-        gpu = {SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.width,
+        gpu = {SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width,
                                  image.height),
                image.width,
                image.height,
                0,
                {},
+               false,
                false};
         if (!gpu.texture) {
             engine::Log::Error(std::string("render: cannot create a texture: ") + SDL_GetError());
             textures_.erase(texture.id());
             return nullptr;
         }
-        SDL_UpdateTexture(gpu.texture, nullptr, image.pixels.data(),
-                          static_cast<int>(image.RowBytes()));
+        const SDL_Rect whole{0, 0, image.width, image.height};
+        UpdateTexture(gpu.texture, whole, image);
+        gpu.opaque = Opaque(image, whole);
     } else if (const auto pending = texture.PendingUpload()) {
         const SDL_Rect area = FlipRect(*pending, image.height);
-        SDL_UpdateTexture(gpu.texture, &area, image.Pixel(area.x, area.y),
-                          static_cast<int>(image.RowBytes()));
+        UpdateTexture(gpu.texture, area, image);
+        // A texture with transparency stays blended after a change: knowing that it became
+        // opaque would take a look at all of it.
+        gpu.opaque = gpu.opaque && Opaque(image, area);
     }
     gpu.version = texture.version();
     // The draw list holds textures as const; the upload record is the backend's to clear.
@@ -315,12 +417,13 @@ SDL_Texture* SdlRenderBackend::TargetTexture(const engine::RenderTexture& target
     GpuTexture& gpu = textures_[target.id()];
     if (gpu.texture)
         return gpu.texture;
-    gpu = {SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, target.width(),
+    gpu = {SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, target.width(),
                              target.height()),
            target.width(),
            target.height(),
            0,
            {},
+           false,
            false};
     if (!gpu.texture) {
         engine::Log::Error(std::string("render: cannot create a render target: ") + SDL_GetError());
@@ -397,7 +500,46 @@ void SdlRenderBackend::Present() {
     if (beforePresent_)
         beforePresent_();
     SDL_RenderPresent(renderer_);
+    presented_ = true;
     ReleaseUnused();
+}
+
+SDL_Texture* SdlRenderBackend::ScaledCopy(std::uint64_t id, SDL_Texture* texture,
+                                          const SDL_Rect& source, int width, int height) {
+    Scaled& copy = scaled_[id];
+    const std::uint64_t version = textures_[id].version;
+    int copyWidth = 0;
+    int copyHeight = 0;
+    if (copy.texture)
+        SDL_QueryTexture(copy.texture, nullptr, nullptr, &copyWidth, &copyHeight);
+    const bool same = copy.from == texture && copy.version == version &&
+                      SDL_RectEquals(&copy.source, &source) && copyWidth == width &&
+                      copyHeight == height;
+    if (same)
+        return copy.texture;
+    if (copyWidth != width || copyHeight != height) {
+        SDL_DestroyTexture(copy.texture);
+        copy.texture =
+            SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!copy.texture) {
+            scaled_.erase(id);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* const drawingInto = SDL_GetRenderTarget(renderer_);
+    const bool drawn = SDL_SetRenderTarget(renderer_, copy.texture) == 0 &&
+                       SDL_RenderCopy(renderer_, texture, &source, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, drawingInto);
+    if (!drawn) {
+        SDL_DestroyTexture(copy.texture);
+        scaled_.erase(id);
+        return nullptr;
+    }
+    copy.from = texture;
+    copy.version = version;
+    copy.source = source;
+    return copy.texture;
 }
 
 void SdlRenderBackend::ReleaseUnused() {
@@ -409,6 +551,7 @@ void SdlRenderBackend::ReleaseUnused() {
         SDL_DestroyTexture(gpu.texture);
         return true;
     });
+    DropScaledCopiesOfGoneTextures();
 }
 
 void SdlRenderBackend::Release(std::uint64_t textureId) {
@@ -417,6 +560,16 @@ void SdlRenderBackend::Release(std::uint64_t textureId) {
         return;
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
+    DropScaledCopiesOfGoneTextures();
+}
+
+void SdlRenderBackend::DropScaledCopiesOfGoneTextures() {
+    std::erase_if(scaled_, [this](const auto& entry) {
+        if (textures_.contains(entry.first))
+            return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 }  // namespace platform

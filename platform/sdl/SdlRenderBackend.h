@@ -11,12 +11,14 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/storage/Image.h"
 #include "platform/sdl/TargetClip.h"
+#include "platform/sdl/WindowSize.h"
 
 namespace platform {
 
 // Draws the engine's draw lists with an SDL renderer (a window's, or a software renderer on
 // a surface). Keeps one GPU texture per texture source, uploading only what changed, and a
-// target texture per render texture.
+// target texture per render texture. A frame that would look like the one on screen (same
+// lists, no texture or target changed, same size) is neither drawn nor presented.
 class SdlRenderBackend final : public engine::RenderBackend {
   public:
     explicit SdlRenderBackend(SDL_Renderer* renderer);  // not owned; must outlive the backend
@@ -28,6 +30,7 @@ class SdlRenderBackend final : public engine::RenderBackend {
     engine::Status ReadPixels(engine::RenderTexture* source, const engine::Rect& rect,
                               engine::Texture& dest, int destX, int destY) override;
     void Present() override;
+    void PresentFrame(std::vector<engine::DrawList> lists) override;
     void Release(std::uint64_t textureId) override;
     // Drops GPU copies of texture sources that no longer exist; Present does it every frame.
     void ReleaseUnused();
@@ -39,6 +42,12 @@ class SdlRenderBackend final : public engine::RenderBackend {
 
     int CachedTextureCount() const { return static_cast<int>(textures_.size()); }
 
+    // The next frame is drawn and presented even if nothing in it changed (the window's
+    // content was lost, a screenshot is due).
+    void Invalidate() { changed_ = true; }
+    // False when the last frame was skipped because nothing visible had changed.
+    bool presentedLastFrame() const { return presented_; }
+
   private:
     struct GpuTexture {
         SDL_Texture* texture = nullptr;
@@ -47,9 +56,21 @@ class SdlRenderBackend final : public engine::RenderBackend {
         std::uint64_t version = 0;
         std::weak_ptr<const engine::TextureSource> owner;  // gone: the copy can go too
         bool sampled = false;
+        bool opaque = false;  // every pixel's alpha is 255 (render targets: never)
     };
 
+    void DrawOnto(const engine::DrawList& list, engine::RenderTexture* target);
+    // Whether the frame would look different from the one on screen.
+    bool Changed(const std::vector<engine::DrawList>& lists) const;
+    bool TexturesChanged(const engine::DrawList& list) const;
     SDL_Texture* Bind(const std::shared_ptr<const engine::TextureSource>& source);
+    // The source part of an opaque texture scaled to width x height, kept while the texture,
+    // the part and the size stay the same: the software renderer's scaling of a large photo
+    // costs more than the rest of a frame, a copy of the scaled pixels little. Null on GPU
+    // renderers and when the copy cannot be made.
+    SDL_Texture* ScaledCopy(std::uint64_t id, SDL_Texture* texture, const SDL_Rect& source,
+                            int width, int height);
+    void DropScaledCopiesOfGoneTextures();
     SDL_Texture* UploadTexture(const engine::Texture& texture);
     SDL_Texture* TargetTexture(const engine::RenderTexture& target);
     // Makes target (null: the screen) current; returns its height in pixels for flipping y
@@ -60,7 +81,10 @@ class SdlRenderBackend final : public engine::RenderBackend {
     // Draws a textured quad that is a (possibly turned) rectangle with a rectangular UV
     // region as one copy of the part that reaches the target; false when the quad has
     // another shape.
-    bool CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture, int targetHeight);
+    // An opaque texture drawn upright and untinted replaces what is there: the same pixels
+    // as blending, copied faster.
+    bool CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture, bool opaque,
+                       int targetHeight);
     // Reads rect of the target (null: the screen) into rows top-down, rowBytes apart.
     engine::Status ReadTarget(engine::RenderTexture* source, const SDL_Rect& rect,
                               std::uint8_t* topRow, std::size_t rowBytes);
@@ -76,6 +100,18 @@ class SdlRenderBackend final : public engine::RenderBackend {
     std::unordered_map<std::uint64_t, GpuTexture> textures_;
     std::function<void()> beforePresent_;
     int targetWidth_ = 0;
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        SDL_Texture* from = nullptr;
+        std::uint64_t version = 0;
+        SDL_Rect source{};
+    };
+    std::unordered_map<std::uint64_t, Scaled> scaled_;  // by the id of the texture scaled
+    bool software_ = false;
+    std::vector<engine::DrawList> shown_;  // the frame on screen
+    PixelSize shownSize_;
+    bool changed_ = true;  // drawn outside a frame, or invalidated, since shown_ was presented
+    bool presented_ = false;
 };
 
 }  // namespace platform

@@ -8,8 +8,10 @@ engine::Result<std::unique_ptr<SoftwareScreen>> SoftwareScreen::Create(PixelSize
     if (size.width <= 0 || size.height <= 0)
         return engine::Error{"software screen: the size must be positive"};
     std::unique_ptr<SoftwareScreen> screen(new SoftwareScreen());
+    // ARGB8888: SDL has fast blitters into it from every texture format; into RGBA32 it
+    // has only its generic per-pixel one.
     screen->surface_ =
-        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!screen->surface_)
         return engine::Error{std::string("software screen: ") + SDL_GetError()};
     // As in a window: scaled and turned textures are filtered, not sampled to the nearest

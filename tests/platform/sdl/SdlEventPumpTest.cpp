@@ -25,7 +25,7 @@ class SdlEventPumpTest : public ::testing::Test {
                             [](Vector2) {}},
                SdlEventPump::Callbacks{
                    [this](const std::filesystem::path& path) { dropped.push_back(path); },
-                   [this] { ++resizes; }}) {
+                   [this] { ++resizes; }, [this] { ++exposures; }}) {
         // A high-DPI window: 100 x 200 points drawn with 200 x 400 pixels.
         pump.SetSizes({100, 200}, {200, 400});
     }
@@ -53,6 +53,7 @@ class SdlEventPumpTest : public ::testing::Test {
     std::vector<Touched> touches;
     std::vector<std::filesystem::path> dropped;
     int resizes = 0;
+    int exposures = 0;
 };
 
 TEST_F(SdlEventPumpTest, MousePointsBecomePixelsFromTheLowerLeft) {
@@ -87,7 +88,7 @@ TEST_F(SdlEventPumpTest, FingersTakeTheLowestFreeIds) {
     EXPECT_EQ(touches[4].phase, TouchPhase::Moved);
 }
 
-TEST_F(SdlEventPumpTest, DropsResizesAndQuit) {
+TEST_F(SdlEventPumpTest, DropsResizesExposuresAndQuit) {
     SDL_Event drop{};
     drop.type = SDL_DROPFILE;
     drop.drop.file = SDL_strdup("/photos/cat.jpg");  // the pump frees it, as SDL expects
@@ -99,6 +100,16 @@ TEST_F(SdlEventPumpTest, DropsResizesAndQuit) {
     resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
     pump.Handle(resized);
     EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(exposures, 0);
+
+    // An uncovered or restored window has lost what it showed.
+    for (const Uint8 shown : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = shown;
+        pump.Handle(exposed);
+    }
+    EXPECT_EQ(exposures, 2);
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

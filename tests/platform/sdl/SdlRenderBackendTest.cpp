@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -150,6 +152,136 @@ TEST_F(SdlRenderBackendTest, BlendModesCombineWithWhatIsThere) {
             EXPECT_NEAR(got.a, c.expected.a, 2);
         }
     }
+}
+
+// Opaque textures are copied without blending; wherever a texture or its tint lets the
+// background through, the background must still show.
+TEST_F(SdlRenderBackendTest, OnlyOpaqueUntintedTexturesCoverWhatIsThere) {
+    struct Case {
+        const char* name;
+        Color32 top;  // the texture's upper half, below it red
+        Color tint;
+        Color32 expectedTop;
+    };
+    const Case cases[] = {
+        {"opaque", kRed, Color::White(), kRed},
+        {"opaque, half transparent tint", kRed, Color{1, 1, 1, 0.5f}, {128, 0, 127, 255}},
+        {"transparent upper half", {0, 0, 0, 0}, Color::White(), kBlue},
+    };
+    for (const Case& c : cases) {
+        const auto texture = TwoHalves(kRed, c.top);
+        backend_->Draw(
+            List({engine::MakeQuad({0, 0, kWidth, kHeight}, texture, c.tint)}, Color::Blue()),
+            nullptr);
+        const Color32 got = Pixel(20, kHeight - 2);
+        EXPECT_NEAR(got.r, c.expectedTop.r, 2) << c.name;
+        EXPECT_NEAR(got.b, c.expectedTop.b, 2) << c.name;
+        EXPECT_EQ(got.a, 255) << c.name;
+    }
+}
+
+TEST_F(SdlRenderBackendTest, ATextureMadeTransparentAfterUploadIsBlended) {
+    const auto texture = TwoHalves(kRed, kRed);
+    const auto quad = engine::MakeQuad({0, 0, kWidth, kHeight}, texture);
+    backend_->Draw(List({quad}, Color::Blue()), nullptr);
+    ASSERT_EQ(Pixel(20, kHeight - 2), kRed);
+    SetUpperHalf(*texture, {0, 0, 0, 0});
+    texture->Apply();
+    backend_->Draw(List({quad}, Color::Blue()), nullptr);
+    EXPECT_EQ(Pixel(20, kHeight - 2), kBlue);
+    EXPECT_EQ(Pixel(20, 1), kRed);
+}
+
+// Scaled opaque textures may be drawn from a scaled copy; a new part at the same size must
+// not show the old one.
+TEST_F(SdlRenderBackendTest, EachPartOfAScaledTextureShowsItself) {
+    const auto texture = TwoHalves(kRed, kBlue);
+    const struct {
+        float v0, v1;
+        Color32 expected;
+    } parts[] = {{0.0f, 0.5f, kRed}, {0.5f, 1.0f, kBlue}, {0.0f, 0.5f, kRed}};
+    for (const auto& part : parts) {
+        engine::DrawQuad quad = engine::MakeQuad({0, 0, kWidth, kHeight}, texture);
+        quad.uvs = {engine::Vector2{0, part.v0}, engine::Vector2{1, part.v0},
+                    engine::Vector2{1, part.v1}, engine::Vector2{0, part.v1}};
+        backend_->Draw(List({quad}), nullptr);
+        EXPECT_EQ(Pixel(20, kHeight - 2), part.expected) << part.v0;
+        EXPECT_EQ(Pixel(20, 1), part.expected) << part.v0;
+    }
+}
+
+// A frame that looks like the one on screen is skipped; any visible change is drawn.
+TEST_F(SdlRenderBackendTest, OnlyFramesThatChangedArePresented) {
+    const auto texture = TwoHalves(kRed, kBlue);
+    auto target = engine::RenderTexture::Create(16, 16);
+    ASSERT_TRUE(target.Ok());
+    const engine::DrawQuad picture = engine::MakeQuad({0, 0, 20, 20}, texture);
+    const engine::DrawQuad sampled = engine::MakeQuad({20, 0, 20, 20}, *target);
+    const auto frame = [&](engine::DrawQuad moved = engine::MakeQuad({0, 0, 20, 20}, nullptr)) {
+        return std::vector<DrawList>{List({picture, sampled}), List({moved}, Color::Clear())};
+    };
+    struct Case {
+        const char* name;
+        std::function<std::vector<DrawList>()> change;  // made before the second frame
+        bool presented;
+    };
+    const Case cases[] = {
+        {"nothing", frame, false},
+        {"a quad moved",
+         [&] {
+             return frame(engine::MakeQuad({0.5f, 0, 20, 20}, nullptr));
+         },
+         true},
+        {"a quad's tint",
+         [&] {
+             return frame(engine::MakeQuad({0, 0, 20, 20}, nullptr, Color::Red()));
+         },
+         true},
+        {"a texture applied",
+         [&] {
+             texture->Apply();
+             return frame();
+         },
+         true},
+        {"a target drawn into",
+         [&] {
+             backend_->Draw(DrawList{16, 16, Color::Red(), {}}, target->get());
+             return frame();
+         },
+         true},
+        {"invalidated",
+         [&] {
+             backend_->Invalidate();
+             return frame();
+         },
+         true},
+        {"one list fewer",
+         [&] {
+             return std::vector<DrawList>{List({picture, sampled})};
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        backend_->PresentFrame(frame());
+        backend_->PresentFrame(frame());
+        ASSERT_FALSE(backend_->presentedLastFrame()) << c.name;
+        backend_->PresentFrame(c.change());
+        EXPECT_EQ(backend_->presentedLastFrame(), c.presented) << c.name;
+    }
+}
+
+TEST_F(SdlRenderBackendTest, ASkippedFrameLeavesTheScreenAsItWas) {
+    const auto frame = [&] {
+        return std::vector<DrawList>{
+            List({engine::MakeQuad({0, 0, 10, 10}, nullptr, Color::Red())}, Color::Blue())};
+    };
+    int presents = 0;
+    backend_->SetBeforePresent([&] { ++presents; });
+    backend_->PresentFrame(frame());
+    backend_->PresentFrame(frame());
+    EXPECT_EQ(presents, 1);
+    EXPECT_EQ(Pixel(2, 2), kRed);
+    EXPECT_EQ(Pixel(20, 15), kBlue);
 }
 
 TEST_F(SdlRenderBackendTest, ReadPixelsCopiesABlockIntoATexture) {

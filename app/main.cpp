@@ -16,8 +16,8 @@
 #include "engine/storage/Preferences.h"
 #include "platform/gallery/GalleryBridge.h"
 #include "platform/gallery/PicturesFolder.h"
-#include "platform/headless/AppHost.h"
-#include "platform/headless/CommandLine.h"
+#include "platform/runtime/AppHost.h"
+#include "platform/runtime/CommandLine.h"
 
 namespace {
 

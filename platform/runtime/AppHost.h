@@ -8,9 +8,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Result.h"
-#include "platform/headless/CommandLine.h"
+#include "platform/runtime/CommandLine.h"
 #include "platform/headless/EngineScriptHost.h"
-#include "platform/headless/LogFile.h"
+#include "platform/runtime/LogFile.h"
 #include "platform/headless/LogHistory.h"
 #include "platform/headless/ScriptExecutor.h"
 #include "platform/sdl/SdlEventPump.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ImageCodec.h"
-#include "platform/headless/AppHost.h"
+#include "platform/runtime/AppHost.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless/CommandLine.h"
+#include "platform/runtime/CommandLine.h"
 
 #include <charconv>
 #include <functional>

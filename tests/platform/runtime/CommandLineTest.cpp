@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/headless/CommandLine.h"
+#include "platform/runtime/CommandLine.h"
 
 namespace platform {
 namespace {

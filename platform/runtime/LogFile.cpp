@@ -1,4 +1,4 @@
-#include "platform/headless/LogFile.h"
+#include "platform/runtime/LogFile.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/AppHost.h"
+#include "platform/runtime/AppHost.h"
 
 #include <algorithm>
 #include <chrono>

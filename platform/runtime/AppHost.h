@@ -8,11 +8,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Result.h"
-#include "platform/runtime/CommandLine.h"
 #include "platform/headless/EngineScriptHost.h"
-#include "platform/runtime/LogFile.h"
 #include "platform/headless/LogHistory.h"
 #include "platform/headless/ScriptExecutor.h"
+#include "platform/runtime/CommandLine.h"
+#include "platform/runtime/LogFile.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlTextRasterizer.h"

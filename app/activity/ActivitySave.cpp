@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "app/activity/ActivityController.h"
 #include "app/activity/SavedImageSize.h"
@@ -12,6 +13,8 @@
 #include "engine/render/Capture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenGeometry.h"
 #include "platform/gallery/GalleryBridge.h"
 
 namespace app {
@@ -22,6 +25,27 @@ namespace {
 
 constexpr float kSuccessShownSeconds = 1.0f;
 constexpr float kFailureShownSeconds = 3.0f;
+
+// The block of a wide screen that a saved picture holds: the photo's rectangle, in whole
+// pixels inside the screen. (A tall screen keeps the phone-shaped frame from its bottom.)
+engine::CaptureRequest WideScreenBlock(const engine::Canvas& canvas, engine::RectTransform& photo,
+                                       int screenWidth, int screenHeight) {
+    const engine::Rect bounds = engine::BoundsOf(engine::ScreenCorners(canvas, photo));
+    const int left = std::clamp(static_cast<int>(std::lround(bounds.x)), 0, screenWidth - 1);
+    const int bottom = std::clamp(static_cast<int>(std::lround(bounds.y)), 0, screenHeight - 1);
+    const int right =
+        std::clamp(static_cast<int>(std::lround(bounds.x + bounds.width)), left + 1, screenWidth);
+    const int top = std::clamp(static_cast<int>(std::lround(bounds.y + bounds.height)), bottom + 1,
+                               screenHeight);
+    engine::CaptureRequest request;
+    request.targetWidth = screenWidth;
+    request.targetHeight = screenHeight;
+    request.readX = left;
+    request.readY = bottom;
+    request.readWidth = right - left;
+    request.readHeight = top - bottom;
+    return request;
+}
 
 }  // namespace
 
@@ -84,14 +108,20 @@ std::shared_ptr<engine::Texture> ActivityController::CapturePhoto() {
         return nullptr;
     }
     const auto& screen = engine()->GetService<engine::Screen>();
-    const SavedImageSize size = SavedImageSizeFor(screen.width);
+    engine::RectTransform* photo = userImage ? userImage->rectTransform() : nullptr;
     engine::CaptureRequest request;
-    request.targetWidth = screen.width;
-    // On a screen squarer than 9:16 the picture reaches above the screen; it shows the
-    // background there.
-    request.targetHeight = std::max(screen.height, size.height);
-    request.readWidth = size.width;
-    request.readHeight = size.height;
+    if (screen.width > screen.height && canvas && photo) {
+        // Beside the controls, the photo fills only part of a wide screen.
+        request = WideScreenBlock(*canvas, *photo, screen.width, screen.height);
+    } else {
+        const SavedImageSize size = SavedImageSizeFor(screen.width);
+        request.targetWidth = screen.width;
+        // On a screen squarer than 9:16 the picture reaches above the screen; it shows the
+        // background there.
+        request.targetHeight = std::max(screen.height, size.height);
+        request.readWidth = size.width;
+        request.readHeight = size.height;
+    }
     request.clearColor = camera->clearColor.value_or(engine::Color::White());
     ShowOnlyCapturedContent(true);
     auto captured = engine::CaptureSubtree(*camera, *content, request);

@@ -188,5 +188,27 @@ TEST_F(SaveTest, APictureOnATallPhoneIsItsLowestNineBySixteen) {
     EXPECT_EQ(picture.height, 1920);
 }
 
+// On a wide screen the photo sits beside the controls: the picture is the photo, not a
+// phone-shaped frame of mostly background.
+TEST_F(SaveTest, APictureOnAWideScreenIsThePhotoItself) {
+    for (const Vector2 screen : {Vector2{1920, 1080}, Vector2{2048, 1536}}) {
+        SCOPED_TRACE(screen.x);
+        for (const fs::path& file : Saved())
+            fs::remove(file);
+        OpenDecorate(screen);
+        DrawAndSaveWithTheButton();
+        ASSERT_EQ(Saved().size(), 1u);
+        const engine::Image picture = Decode(Saved().front());
+        ASSERT_GT(picture.height, 0);
+        EXPECT_NEAR(static_cast<float>(picture.width) / static_cast<float>(picture.height),
+                    800.0f / 600.0f, 0.02f);
+        const std::array<int, 3> photo{90, 140, 200};
+        for (const auto& [x, y] :
+             {std::pair{2, 2}, std::pair{picture.width - 3, 2}, std::pair{2, picture.height - 3},
+              std::pair{picture.width - 3, picture.height - 3}})
+            EXPECT_TRUE(Near(Rgb(picture, x, y), photo)) << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace activity_scene_test

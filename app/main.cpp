@@ -23,7 +23,6 @@ namespace {
 
 app::AppConfig ConfigFrom(const platform::RuntimeOptions& options) {
     app::AppConfig config;
-    config.dataFolder = engine::DataPaths::Instance().PersistentDataPath();
     if (options.gallery)
         config.galleryFolder = *options.gallery;
     config.mute = options.mute;
@@ -33,19 +32,11 @@ app::AppConfig ConfigFrom(const platform::RuntimeOptions& options) {
     return config;
 }
 
-// The data folder beside the program (<prefix>/share/photoplay, or the build tree's link to
-// the source assets), unless PHOTOPLAY_ASSETS names another one.
-void UseAssetsFolderOverride() {
-    const char* folder = std::getenv("PHOTOPLAY_ASSETS");
-    if (folder && *folder)
-        engine::DataPaths::Instance().SetInstallationDataPath(folder);
-}
-
 // The gallery folder, the bundled sample photos, the picker's fonts and a photo given on the
 // command line.
 void ConfigureGallery(engine::Engine& engine, const platform::RuntimeOptions& options) {
     auto& gallery = engine.GetService<platform::GalleryBridge>();
-    const auto& assets = engine::DataPaths::Instance().InstallationDataPath();
+    const auto& assets = engine.GetService<engine::DataPaths>().InstallationDataPath();
     gallery.Configure(options.gallery ? *options.gallery : platform::FindPicturesFolder(),
                       assets / app::kSampleGalleryFolder);
     gallery.SetPickerFonts(
@@ -58,7 +49,7 @@ void ConfigureGallery(engine::Engine& engine, const platform::RuntimeOptions& op
 void AnnounceStart(engine::Engine& engine) {
     std::printf(
         "%s %s is running: data in %s, gallery in %s\n", app::kAppName, app::kAppVersion,
-        std::filesystem::absolute(engine::DataPaths::Instance().PersistentDataPath())
+        std::filesystem::absolute(engine.GetService<engine::DataPaths>().PersistentDataPath())
             .string()
             .c_str(),
         std::filesystem::absolute(engine.GetService<platform::GalleryBridge>().galleryFolder())
@@ -67,7 +58,8 @@ void AnnounceStart(engine::Engine& engine) {
     std::fflush(stdout);
     engine::Log::Info(
         "assets in " +
-        std::filesystem::absolute(engine::DataPaths::Instance().InstallationDataPath()).string());
+        std::filesystem::absolute(engine.GetService<engine::DataPaths>().InstallationDataPath())
+            .string());
 }
 
 // A photo's pixels are tens of megabytes. Buffers from this size up get pages of their own,
@@ -102,8 +94,8 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", app::kAppName, app::kAppVersion);
         return 0;
     }
-    UseAssetsFolderOverride();
     platform::AppCallbacks callbacks;
+    callbacks.windowIcon = app::kWindowIconFile;
     callbacks.setUpScenes = [](engine::Engine& engine, const platform::RuntimeOptions& run) {
         ConfigureGallery(engine, run);
         AnnounceStart(engine);

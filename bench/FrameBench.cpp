@@ -82,8 +82,8 @@ class HeadlessApp {
         screen_ = std::move(*screen);
         text_ = std::move(*text);
         backend_ = std::make_unique<platform::SdlRenderBackend>(screen_->renderer());
-        engine::DataPaths::Instance().SetPersistentDataPath(folder / "data");
         engine_ = std::make_unique<engine::Engine>();
+        engine_->GetService<engine::DataPaths>().SetPersistentDataPath(folder / "data");
         auto& pipeline = engine_->GetService<engine::RenderPipeline>();
         pipeline.SetBackend(backend_.get());
         pipeline.SetTextRasterizer(text_.get());
@@ -91,9 +91,9 @@ class HeadlessApp {
         size.width = 1080;
         size.height = 1920;
         engine_->GetService<platform::GalleryBridge>().Configure(
-            folder, engine::DataPaths::Instance().InstallationDataPath() / "sample-gallery");
+            folder,
+            engine_->GetService<engine::DataPaths>().InstallationDataPath() / "sample-gallery");
         app::AppConfig config;
-        config.dataFolder = folder / "data";
         config.galleryFolder = folder;
         config.mute = true;
         config.analytics = false;

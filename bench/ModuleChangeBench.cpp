@@ -60,10 +60,10 @@ class AppWorld {
         auto& pipeline = engine_->GetService<engine::RenderPipeline>();
         pipeline.SetBackend(&*backend_);
         pipeline.SetTextRasterizer(text_.get());
-        engine::DataPaths::Instance().SetInstallationDataPath(fs::path(PHOTOPLAY_SOURCE_DIR) /
-                                                              "assets");
+        auto& paths = engine_->GetService<engine::DataPaths>();
+        paths.SetInstallationDataPath(fs::path(PHOTOPLAY_SOURCE_DIR) / "assets");
+        paths.SetPersistentDataPath(data_);
         app::AppConfig config;
-        config.dataFolder = data_;
         config.galleryFolder = data_ / "gallery";
         config.mute = true;
         config.analytics = false;

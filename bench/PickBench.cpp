@@ -43,15 +43,14 @@ const Bytes& CameraJpeg(int megapixels) {
 // An engine whose data folder is a temporary one, with the app's store and recents.
 class AppWorld {
   public:
-    AppWorld() : previousData_(engine::DataPaths::Instance().PersistentDataPath()) {
+    AppWorld() {
         engine::Log::SetStandardErrorEnabled(false);
-        engine::DataPaths::Instance().SetPersistentDataPath(data.Path());
+        engine.GetService<engine::DataPaths>().SetPersistentDataPath(data.Path());
         engine.GetService<engine::Preferences>().OpenIn(data.Path());
         (void)app::MainModel::Instance();
     }
     ~AppWorld() {
         bridge().WaitUntilIdle();
-        engine::DataPaths::Instance().SetPersistentDataPath(previousData_);
         engine::Log::SetStandardErrorEnabled(true);
     }
     AppWorld(const AppWorld&) = delete;
@@ -66,9 +65,6 @@ class AppWorld {
 
     engine::test::TempFolder data;
     engine::Engine engine;
-
-  private:
-    std::filesystem::path previousData_;
 };
 
 // The landing screen's answer to a pick, less the scene change: the photo is stored (on the

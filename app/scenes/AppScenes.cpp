@@ -11,13 +11,11 @@
 namespace app {
 
 void RegisterAppScenes(engine::Engine& engine, const AppConfig& config) {
-    if (!config.dataFolder.empty()) {
-        engine::DataPaths::Instance().SetPersistentDataPath(config.dataFolder);
-        engine.GetService<engine::Preferences>().OpenIn(config.dataFolder);
-    }
+    const auto& paths = engine.GetService<engine::DataPaths>();
+    engine.GetService<engine::Preferences>().OpenIn(paths.PersistentDataPath());
     engine.GetService<AppSettings>().SetConfig(config);
-    engine.GetService<engine::Resources>().SetResourcesRoot(
-        engine::DataPaths::Instance().InstallationDataPath() / kResourcesFolder);
+    engine.GetService<engine::Resources>().SetResourcesRoot(paths.InstallationDataPath() /
+                                                            kResourcesFolder);
 
     auto& scenes = engine.scenes();
     scenes.RegisterBuilder("Splash", BuildSplashScene);

@@ -7,11 +7,13 @@
 #include "app/Version.h"
 #include "app/scenes/SceneParts.h"
 #include "app/shell/AboutScreen.h"
+#include "app/shell/AppSettings.h"
 #include "app/shell/CreditsSummary.h"
 #include "app/shell/GrownUpGate.h"
 #include "app/shell/OrientationLayout.h"
 #include "app/shell/ScrollView.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/DataPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Mask.h"
@@ -57,7 +59,7 @@ GameObject& AddCredits(GameObject& panel) {
     rect->SetPivot({0.5f, 1.0f});
     column.AddComponent<TextColumn>();
     scroll->content = rect;
-    for (const CreditGroup& group : BundledCredits()) {
+    for (const CreditGroup& group : BundledCredits(CurrentDataPaths().InstallationDataPath())) {
         AddRow(column, group.title, 44, true);
         for (const CreditEntry& entry : group.entries) {
             if (!entry.what.empty())

@@ -1,5 +1,6 @@
 #include "app/scenes/SceneParts.h"
 
+#include "app/shell/AppSettings.h"
 #include "app/shell/AssetLayout.h"
 #include "app/shell/OrientationLayout.h"
 #include "engine/assets/Resources.h"
@@ -101,8 +102,7 @@ engine::Text& AddText(engine::GameObject& element, const std::string& text, int 
                       engine::Color color) {
     auto* label = element.AddComponent<engine::Text>();
     label->text = text;
-    label->fontPath =
-        (engine::DataPaths::Instance().InstallationDataPath() / kRegularFontFile).string();
+    label->fontPath = (CurrentDataPaths().InstallationDataPath() / kRegularFontFile).string();
     label->fontSize = fontSize;
     label->alignment = engine::TextAlignment::MiddleCenter;
     label->color = color;

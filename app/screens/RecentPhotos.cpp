@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/shell/AppSettings.h"
 #include "app/shell/TextureStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,7 +18,7 @@ namespace {
 // of a deleted photo; anything else that will not be shown is worth a line. Folders, pipes
 // and devices are never opened.
 std::optional<std::filesystem::path> ReadableFile(const std::string& entry) {
-    auto path = RecentsList::Resolve(entry, engine::DataPaths::Instance().PersistentDataPath());
+    auto path = RecentsList::Resolve(entry, CurrentDataPaths().PersistentDataPath());
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (!std::filesystem::exists(status))

@@ -11,7 +11,7 @@ inline constexpr std::string_view kDefaultPrivacyUrl = "https://photoplay.exampl
 
 // What the command line and the settings file choose for a run.
 struct AppConfig {
-    std::filesystem::path dataFolder;     // empty: the platform's persistent data folder
+    std::filesystem::path dataFolder;     // empty: the data folder of the run (DataPaths)
     std::filesystem::path galleryFolder;  // empty: the desktop's pictures folder
     bool mute = false;
     bool analytics = true;

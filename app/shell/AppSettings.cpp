@@ -5,15 +5,13 @@
 
 namespace app {
 
-namespace {
-AppConfig WithDataFolder(AppConfig config) {
+AppConfig AppSettings::WithDataFolder(AppConfig config) const {
     if (config.dataFolder.empty())
-        config.dataFolder = engine::DataPaths::Instance().PersistentDataPath();
+        config.dataFolder = engine_.GetService<engine::DataPaths>().PersistentDataPath();
     return config;
 }
-}  // namespace
 
-AppSettings::AppSettings(engine::Engine&) : config_(WithDataFolder({})) {}
+AppSettings::AppSettings(engine::Engine& engine) : engine_(engine), config_(WithDataFolder({})) {}
 
 void AppSettings::SetConfig(AppConfig config) {
     config_ = WithDataFolder(std::move(config));
@@ -21,6 +19,10 @@ void AppSettings::SetConfig(AppConfig config) {
 
 AppSettings& CurrentAppSettings() {
     return engine::Engine::Current()->GetService<AppSettings>();
+}
+
+const engine::DataPaths& CurrentDataPaths() {
+    return engine::Engine::Current()->GetService<engine::DataPaths>();
 }
 
 }  // namespace app

@@ -3,13 +3,14 @@
 #include "app/shell/AppConfig.h"
 
 namespace engine {
+class DataPaths;
 class Engine;
-}
+}  // namespace engine
 
 namespace app {
 
-// The run's AppConfig as an engine service. An unset data folder reads as the platform's
-// persistent data folder.
+// The run's AppConfig as an engine service. An unset data folder reads as the run's data
+// folder (DataPaths).
 class AppSettings {
   public:
     explicit AppSettings(engine::Engine& engine);
@@ -19,9 +20,14 @@ class AppSettings {
     std::string PrivacyUrl() const { return ResolvePrivacyUrl(config_); }
 
   private:
+    AppConfig WithDataFolder(AppConfig config) const;
+
+    engine::Engine& engine_;
     AppConfig config_;
 };
 
 AppSettings& CurrentAppSettings();
+// The running engine's data folders (see engine::DataPaths), for code that is handed no engine.
+const engine::DataPaths& CurrentDataPaths();
 
 }  // namespace app

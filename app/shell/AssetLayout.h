@@ -8,5 +8,6 @@ inline constexpr const char* kResourcesFolder = "resources";  // clips and promp
 inline constexpr const char* kSampleGalleryFolder = "sample-gallery";
 inline constexpr const char* kRegularFontFile = "fonts/Andika-Regular.ttf";
 inline constexpr const char* kBoldFontFile = "fonts/Andika-Bold.ttf";
+inline constexpr const char* kWindowIconFile = "sprites/app_icon_192.png";
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
 
 namespace app {
@@ -173,8 +172,8 @@ std::vector<CreditGroup> ParseCredits(std::string_view markdown) {
     return reader.Take();
 }
 
-std::vector<CreditGroup> BundledCredits() {
-    const auto file = engine::DataPaths::Instance().InstallationDataPath() / "CREDITS.md";
+std::vector<CreditGroup> BundledCredits(const std::filesystem::path& installedData) {
+    const auto file = installedData / "CREDITS.md";
     auto text = engine::Files::ReadText(file);
     if (!text)
         return {{"Credits", {{"", "The credits file is missing", ""}}}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,7 @@ struct CreditGroup {
 // an opening bracket; a section with neither gives the first clause of its first paragraph.
 std::vector<CreditGroup> ParseCredits(std::string_view markdown);
 
-// The credits of "<installation data folder>/CREDITS.md"; one group saying so when missing.
-std::vector<CreditGroup> BundledCredits();
+// The credits of "<installed data folder>/CREDITS.md"; one group saying so when missing.
+std::vector<CreditGroup> BundledCredits(const std::filesystem::path& installedData);
 
 }  // namespace app

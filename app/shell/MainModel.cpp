@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/shell/AppSettings.h"
 #include "app/shell/RecentsList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,7 @@ MainModel::MainModel()
                  {AppMode::ACTIVITY, "Activity"}} {}
 
 std::filesystem::path MainModel::PhotoFolder() {
-    return engine::DataPaths::Instance().PersistentDataPath() / "tiles" / "images";
+    return CurrentDataPaths().PersistentDataPath() / "tiles" / "images";
 }
 
 namespace {
@@ -37,7 +38,7 @@ std::set<std::filesystem::path> FilesTheRecentsName(const std::string& key) {
     if (!engine)
         return named;
     const std::string list = engine->GetService<engine::Preferences>().store().GetString(key);
-    const auto& dataFolder = engine::DataPaths::Instance().PersistentDataPath();
+    const auto& dataFolder = CurrentDataPaths().PersistentDataPath();
     for (const std::string& entry : RecentsList::Parse(list))
         named.insert(Canonical(RecentsList::Resolve(entry, dataFolder)));
     return named;

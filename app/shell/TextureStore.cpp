@@ -1,5 +1,6 @@
 #include "app/shell/TextureStore.h"
 
+#include "app/shell/AppSettings.h"
 #include "app/shell/MainModel.h"
 #include "app/shell/RecentsList.h"
 #include "app/shell/WallClock.h"
@@ -52,7 +53,7 @@ engine::Status AddToRecents(const std::string& name) {
     engine::PreferenceStore& prefs = Prefs();
     const auto entries = RecentsList::WithNewest(
         RecentsList::EntryFor(name), RecentsList::Parse(prefs.GetString(model.savedImagesKey)),
-        engine::DataPaths::Instance().PersistentDataPath());
+        CurrentDataPaths().PersistentDataPath());
     prefs.SetString(model.savedImagesKey, RecentsList::Format(entries));
     return engine::Engine::Current()->GetService<engine::Preferences>().Save();
 }

@@ -1,5 +1,6 @@
 #include "app/shell/TextureToFile.h"
 
+#include "app/shell/AppSettings.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
@@ -15,7 +16,7 @@ engine::Status TextureToFile::SaveTexToFile(const engine::Texture& tex,
 }
 
 std::shared_ptr<engine::Texture> TextureToFile::LoadTexFromFile(const std::string& filename) {
-    const auto path = engine::DataPaths::Instance().InstallationDataPath() / "Save" / filename;
+    const auto path = CurrentDataPaths().InstallationDataPath() / "Save" / filename;
     auto bytes = engine::Files::ReadBytes(path);
     if (!bytes) {
         engine::Log::Warning(bytes.ErrorMessage());

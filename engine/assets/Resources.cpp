@@ -44,8 +44,8 @@ std::string LastName(std::string_view path) {
 
 Resources::Resources(Engine& engine)
     : engine_(engine),
-      resourcesRoot_(DataPaths::Instance().InstallationDataPath()),
-      assetsRoot_(DataPaths::Instance().InstallationDataPath()) {
+      resourcesRoot_(engine.GetService<DataPaths>().InstallationDataPath()),
+      assetsRoot_(engine.GetService<DataPaths>().InstallationDataPath()) {
     sweeper_ = engine_.AddAssetSweeper([this] { UnloadUnusedAssets(); });
 }
 

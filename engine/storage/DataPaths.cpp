@@ -14,11 +14,6 @@ std::string_view Environment(const char* name) {
 
 }  // namespace
 
-DataPaths& DataPaths::Instance() {
-    static DataPaths paths;
-    return paths;
-}
-
 std::filesystem::path DataPaths::DefaultPersistentDataPath(std::string_view xdgDataHome,
                                                            std::string_view home) {
     const std::filesystem::path xdg(xdgDataHome);
@@ -30,7 +25,7 @@ std::filesystem::path DataPaths::DefaultPersistentDataPath(std::string_view xdgD
     return base / ".local" / "share" / "photoplay";
 }
 
-DataPaths::DataPaths()
+DataPaths::DataPaths(Engine&)
     : persistent_(DefaultPersistentDataPath(Environment("XDG_DATA_HOME"), Environment("HOME"))),
       installation_(InstalledDataBeside(RunningProgram(), "photoplay")) {}
 

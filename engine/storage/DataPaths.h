@@ -6,13 +6,15 @@
 
 namespace engine {
 
+class Engine;
+
 // Where the app keeps what outlasts a run (the photo folder, the preferences) and where its
-// installed resources are. The engine's single instance reads the environment once and
-// looks beside the running program (see InstalledDataBeside); --data-dir, the app's
-// start-up and tests override it.
+// installed resources are: an engine service. It starts from the environment and the folder
+// beside the running program (see InstalledDataBeside); the runtime sets it once from the
+// command line before the scenes start, and tests set it for their own folders.
 class DataPaths {
   public:
-    static DataPaths& Instance();
+    explicit DataPaths(Engine&);
 
     // $XDG_DATA_HOME/photoplay when that is an absolute path, else ~/.local/share/photoplay.
     static std::filesystem::path DefaultPersistentDataPath(std::string_view xdgDataHome,
@@ -24,8 +26,6 @@ class DataPaths {
     void SetInstallationDataPath(std::filesystem::path path) { installation_ = std::move(path); }
 
   private:
-    DataPaths();
-
     std::filesystem::path persistent_;
     std::filesystem::path installation_;
 };

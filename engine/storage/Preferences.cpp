@@ -1,11 +1,12 @@
 #include "engine/storage/Preferences.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataPaths.h"
 
 namespace engine {
 
-Preferences::Preferences(Engine&) {}
+Preferences::Preferences(Engine& engine) : engine_(engine) {}
 
 std::filesystem::path Preferences::FileIn(const std::filesystem::path& dataFolder) {
     return dataFolder / "preferences.json";
@@ -13,7 +14,8 @@ std::filesystem::path Preferences::FileIn(const std::filesystem::path& dataFolde
 
 PreferenceStore& Preferences::store() {
     if (!store_)
-        store_ = PreferenceStore::Open(FileIn(DataPaths::Instance().PersistentDataPath()));
+        store_ =
+            PreferenceStore::Open(FileIn(engine_.GetService<DataPaths>().PersistentDataPath()));
     return *store_;
 }
 

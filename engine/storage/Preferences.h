@@ -26,6 +26,7 @@ class Preferences {
     static std::filesystem::path FileIn(const std::filesystem::path& dataFolder);
 
   private:
+    Engine& engine_;
     std::optional<PreferenceStore> store_;
 };
 

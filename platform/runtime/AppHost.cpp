@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/audio/AudioSystem.h"
@@ -72,13 +73,22 @@ engine::Status AppHost::Start() {
             return engine::Error{file.ErrorMessage()};
         logFile_ = std::move(*file);
     }
-    if (options_.dataDir)
-        engine::DataPaths::Instance().SetPersistentDataPath(*options_.dataDir);
+    engine_ = std::make_unique<engine::Engine>();
+    FillDataPaths();
     if (engine::Status screen = StartScreen(); !screen)
         return screen;
-    engine_ = std::make_unique<engine::Engine>();
     StartDevices();
     return StartScript();
+}
+
+void AppHost::FillDataPaths() {
+    auto& paths = engine_->GetService<engine::DataPaths>();
+    if (options_.dataDir)
+        paths.SetPersistentDataPath(*options_.dataDir);
+    // The data beside the program (<prefix>/share/photoplay, or the build tree's link to the
+    // source assets), unless PHOTOPLAY_ASSETS names another folder.
+    if (const char* assets = std::getenv("PHOTOPLAY_ASSETS"); assets && *assets)
+        paths.SetInstallationDataPath(assets);
 }
 
 engine::Status AppHost::StartScreen() {
@@ -92,6 +102,9 @@ engine::Status AppHost::StartScreen() {
     } else {
         WindowOptions windowOptions;
         windowOptions.size = options_.window;
+        if (!callbacks_.windowIcon.empty())
+            windowOptions.icon = engine_->GetService<engine::DataPaths>().InstallationDataPath() /
+                                 callbacks_.windowIcon;
         auto window = SdlWindow::Create(windowOptions);
         if (!window)
             return engine::Error{window.ErrorMessage()};

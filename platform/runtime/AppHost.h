@@ -23,6 +23,8 @@ namespace platform {
 
 // What the app plugs into the runtime.
 struct AppCallbacks {
+    // The window's icon, a PNG under the installed data folder (none when empty).
+    std::filesystem::path windowIcon;
     // Builds the first scenes once the engine and its devices are ready.
     std::function<engine::Status(engine::Engine&, const RuntimeOptions&)> setUpScenes;
     // A script's `pick FILE`: answer the open photo picker with that file.
@@ -52,6 +54,8 @@ class AppHost {
 
   private:
     engine::Status Start();
+    // The data folder (--data-dir) and the installed data (PHOTOPLAY_ASSETS when set), once.
+    void FillDataPaths();
     engine::Status StartScreen();
     engine::Status StartScript();
     void StartDevices();

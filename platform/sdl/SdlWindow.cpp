@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
-#include "engine/storage/DataPaths.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ImageCodec.h"
 
@@ -28,10 +27,6 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
 }
 
 }  // namespace
-
-std::filesystem::path DefaultWindowIcon() {
-    return engine::DataPaths::Instance().InstallationDataPath() / "sprites" / "app_icon_192.png";
-}
 
 engine::Result<SurfacePtr> LoadIconSurface(const std::filesystem::path& file) {
     auto bytes = engine::Files::ReadBytes(file);
@@ -63,7 +58,8 @@ engine::Result<std::unique_ptr<SdlWindow>> SdlWindow::Create(const WindowOptions
                          size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!result->window_)
         return engine::Error{std::string("window: cannot open: ") + SDL_GetError()};
-    SetIcon(result->window_, options.icon.empty() ? DefaultWindowIcon() : options.icon);
+    if (!options.icon.empty())
+        SetIcon(result->window_, options.icon);
     result->renderer_ = SDL_CreateRenderer(
         result->window_, -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);

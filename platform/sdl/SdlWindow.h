@@ -15,12 +15,9 @@ namespace platform {
 struct WindowOptions {
     std::string title = "photoplay";
     std::optional<PixelSize> size;  // window points; portrait fitted to the display when absent
-    // A PNG for the title bar and the task switcher; empty: the installed app icon.
+    // A PNG for the title bar and the task switcher; empty: none.
     std::filesystem::path icon;
 };
-
-// The installed "sprites/app_icon_192.png".
-std::filesystem::path DefaultWindowIcon();
 
 // The PNG or JPEG file as an SDL surface for a window icon; freed by the deleter.
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

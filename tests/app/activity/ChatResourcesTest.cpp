@@ -28,8 +28,9 @@ TEST_P(ChatResource, ReadsAsOneSetWithTheDotsCountOfPrompts) {
     const ChatResourceCase& c = GetParam();
     testing_support::EngineHarness harness;
     engine::Resources installed(harness.engine());
-    installed.SetResourcesRoot(engine::DataPaths::Instance().InstallationDataPath() /
-                               app::kResourcesFolder);
+    installed.SetResourcesRoot(
+        harness.engine().GetService<engine::DataPaths>().InstallationDataPath() /
+        app::kResourcesFolder);
     const auto text = installed.LoadTextAsset(c.name);
     ASSERT_NE(text, nullptr) << c.name;
     const auto list = engine::ReadJsonRecord<app::LetsChatInteractionList>(text->text);

@@ -60,9 +60,9 @@ using engine::Vector2;
 // driven by touches on the objects' screen positions.
 class ActivitySceneWorld : public ::testing::Test {
   protected:
-    ActivitySceneWorld() : previousData_(engine::DataPaths::Instance().PersistentDataPath()) {
+    ActivitySceneWorld() {
+        h.engine().GetService<engine::DataPaths>().SetPersistentDataPath(data.Path());
         app::AppConfig config;
-        config.dataFolder = data.Path();
         config.galleryFolder = data.Path() / "gallery";
         config.mute = true;
         config.analytics = false;
@@ -73,7 +73,6 @@ class ActivitySceneWorld : public ::testing::Test {
     }
     ~ActivitySceneWorld() override {
         h.engine().GetService<engine::RenderPipeline>().SetBackend(nullptr);
-        engine::DataPaths::Instance().SetPersistentDataPath(previousData_);
     }
 
     platform::GalleryBridge& gallery() { return h.engine().GetService<platform::GalleryBridge>(); }
@@ -199,7 +198,6 @@ class ActivitySceneWorld : public ::testing::Test {
     TargetsOnlyBackend backend;
 
   private:
-    std::filesystem::path previousData_;
 };
 
 }  // namespace activity_scene_test

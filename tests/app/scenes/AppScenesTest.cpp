@@ -30,13 +30,9 @@ namespace {
 
 class AppScenesTest : public ::testing::Test {
   protected:
-    AppScenesTest() : previousData_(engine::DataPaths::Instance().PersistentDataPath()) {
-        app::AppConfig config;
-        config.dataFolder = data.Path();
-        app::RegisterAppScenes(h.engine(), config);
-    }
-    ~AppScenesTest() override {
-        engine::DataPaths::Instance().SetPersistentDataPath(previousData_);
+    AppScenesTest() {
+        h.engine().GetService<engine::DataPaths>().SetPersistentDataPath(data.Path());
+        app::RegisterAppScenes(h.engine(), app::AppConfig{});
     }
 
     bool RunUntilModule(const char* scene, double maxSeconds = 15.0) {
@@ -53,7 +49,6 @@ class AppScenesTest : public ::testing::Test {
     engine::test::TempFolder data;
 
   private:
-    std::filesystem::path previousData_;
 };
 
 TEST_F(AppScenesTest, SplashLeadsThroughInitToTheMainSceneAndTheStartModule) {

@@ -79,12 +79,9 @@ class EntryWorld : public EntryFolders, public app_test::AudioWorld {
   public:
     static constexpr int kMaxFramesToWait = 600;
 
-    explicit EntryWorld(platform::RequestAnswer answer = platform::RequestAnswer::Grant)
-        : previousData_(engine::DataPaths::Instance().PersistentDataPath()) {
-        engine::DataPaths::Instance().SetPersistentDataPath(data.Path());
-        app::AppConfig config;
-        config.dataFolder = data.Path();
-        engine().GetService<app::AppSettings>().SetConfig(config);
+    explicit EntryWorld(platform::RequestAnswer answer = platform::RequestAnswer::Grant) {
+        engine().GetService<engine::DataPaths>().SetPersistentDataPath(data.Path());
+        engine().GetService<app::AppSettings>().SetConfig(app::AppConfig{});
         std::filesystem::create_directories(gallery.Path() / "samples");
         engine().GetService<platform::GalleryBridge>().Configure(gallery.Path(),
                                                                  gallery.Path() / "samples");
@@ -97,7 +94,6 @@ class EntryWorld : public EntryFolders, public app_test::AudioWorld {
         Register("Start", [](engine::Scene& scene) { scene.CreateRoot("EmptyStart"); });
         Register("Activity", [](engine::Scene& scene) { scene.CreateRoot("ActivityScreen"); });
     }
-    ~EntryWorld() { engine::DataPaths::Instance().SetPersistentDataPath(previousData_); }
 
     engine::Engine& engine() { return harness.engine(); }
     void Register(const std::string& scene, std::function<void(engine::Scene&)> builder) {
@@ -226,8 +222,6 @@ class EntryWorld : public EntryFolders, public app_test::AudioWorld {
         auto* main = scene.CreateRoot("MainController")->AddComponent<app::MainController>();
         main->m_aboutScreen = aboutScreen;
     }
-
-    std::filesystem::path previousData_;
 };
 
 }  // namespace entry_test

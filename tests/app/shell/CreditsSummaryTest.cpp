@@ -2,6 +2,7 @@
 
 #include "app/shell/CreditsSummary.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/InstalledData.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ Written for this project; see the README.
 }
 
 TEST(CreditsSummaryTest, BundledCreditsNameEveryCreditedThingWithoutFilePaths) {
-    const std::vector<CreditGroup> groups = app::BundledCredits();
+    const std::vector<CreditGroup> groups =
+        app::BundledCredits(engine::InstalledDataBeside(engine::RunningProgram(), "photoplay"));
     auto credits =
         engine::Files::ReadText(std::string(PHOTOPLAY_SOURCE_DIR) + "/assets/CREDITS.md");
     ASSERT_TRUE(credits.Ok());

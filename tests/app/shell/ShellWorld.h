@@ -15,17 +15,14 @@ namespace app_test {
 // the run's settings pointing there and a wall clock that stands still until advanced.
 class ShellWorld : public AudioWorld {
   public:
-    explicit ShellWorld(bool analytics = true)
-        : previousData_(engine::DataPaths::Instance().PersistentDataPath()) {
+    explicit ShellWorld(bool analytics = true) {
         std::filesystem::create_directories(data.Path());
-        engine::DataPaths::Instance().SetPersistentDataPath(data.Path());
+        harness.engine().GetService<engine::DataPaths>().SetPersistentDataPath(data.Path());
         app::AppConfig config;
-        config.dataFolder = data.Path();
         config.analytics = analytics;
         harness.engine().GetService<app::AppSettings>().SetConfig(config);
         harness.engine().GetService<app::WallClock>().SetClock(clock);
     }
-    ~ShellWorld() { engine::DataPaths::Instance().SetPersistentDataPath(previousData_); }
 
     engine::PreferenceStore& prefs() {
         return harness.engine().GetService<engine::Preferences>().store();
@@ -34,9 +31,6 @@ class ShellWorld : public AudioWorld {
     engine::test::TempFolder data;
     std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>(
         engine::TicksFromTime(std::chrono::sys_days{std::chrono::year{2024} / 5 / 17}));
-
-  private:
-    std::filesystem::path previousData_;
 };
 
 }  // namespace app_test

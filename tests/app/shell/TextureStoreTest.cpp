@@ -150,7 +150,7 @@ TEST_F(TextureStoreTest, AnyDataFolderNameKeepsItsRecents) {
         SCOPED_TRACE(folder);
         const auto data = w.data / folder;
         ASSERT_TRUE(engine::Files::CreateFolders(data).Ok());
-        engine::DataPaths::Instance().SetPersistentDataPath(data);
+        w.harness.engine().GetService<engine::DataPaths>().SetPersistentDataPath(data);
         w.harness.engine().GetService<engine::Preferences>().OpenIn(data);
         ASSERT_TRUE(engine::Files::CreateFolders(MainModel::PhotoFolder()).Ok());
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/InstalledData.h"
+#include "tests/support/EngineHarness.h"
 
 namespace engine {
 namespace {
@@ -25,8 +29,8 @@ TEST(DataPathsTest, PersistentFolderFollowsXdgThenHome) {
 }
 
 TEST(DataPathsTest, OverridesReplaceTheDefaults) {
-    DataPaths& paths = DataPaths::Instance();
-    const auto persistent = paths.PersistentDataPath();
+    testing_support::EngineHarness harness;
+    DataPaths& paths = harness.engine().GetService<DataPaths>();
     const auto installation = paths.InstallationDataPath();
     // A test program sits in the build tree, whose share/photoplay links to the source data.
     EXPECT_EQ(installation, InstalledDataBeside(RunningProgram(), "photoplay"));
@@ -34,10 +38,18 @@ TEST(DataPathsTest, OverridesReplaceTheDefaults) {
 
     paths.SetPersistentDataPath("/tmp/from-flag");
     paths.SetInstallationDataPath("/opt/photoplay/assets");
-    EXPECT_EQ(DataPaths::Instance().PersistentDataPath(), "/tmp/from-flag");
-    EXPECT_EQ(DataPaths::Instance().InstallationDataPath(), "/opt/photoplay/assets");
-    paths.SetPersistentDataPath(persistent);
-    paths.SetInstallationDataPath(installation);
+    EXPECT_EQ(harness.engine().GetService<DataPaths>().PersistentDataPath(), "/tmp/from-flag");
+    EXPECT_EQ(harness.engine().GetService<DataPaths>().InstallationDataPath(),
+              "/opt/photoplay/assets");
+    const auto environment = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value ? value : "");
+    };
+    testing_support::EngineHarness other;
+    EXPECT_EQ(
+        other.engine().GetService<DataPaths>().PersistentDataPath(),
+        DataPaths::DefaultPersistentDataPath(environment("XDG_DATA_HOME"), environment("HOME")))
+        << "another engine keeps its own paths";
 }
 
 }  // namespace

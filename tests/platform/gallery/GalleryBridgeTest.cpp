@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "engine/render/Screen.h"
-#include "engine/storage/DataPaths.h"
 #include "engine/storage/ExifOrientation.h"
+#include "engine/storage/InstalledData.h"
 #include "platform/gallery/GalleryBridge.h"
 #include "platform/gallery/PhotoFiles.h"
 #include "platform/gallery/PhotoListing.h"
@@ -317,7 +317,7 @@ TEST_F(GalleryBridgeTest, FailedWriteRaisesSaveFailedNotImageSaved) {
 TEST(GalleryBridgeSamplesTest, BundledSamplesDecodeAsThumbnails) {
     const GalleryLimits limits;
     const auto samples = ListPhotosNewestFirst(
-        engine::DataPaths::Instance().InstallationDataPath() / "sample-gallery");
+        engine::InstalledDataBeside(engine::RunningProgram(), "photoplay") / "sample-gallery");
     ASSERT_FALSE(samples.empty());
     for (const auto& path : samples) {
         auto thumbnail = LoadThumbnail(path, limits.thumbnailLongestSide);

@@ -2,7 +2,9 @@
 // app runs (SDL's software renderer, text drawn): from the landing screen to the activity
 // screen with a camera-sized photo, which is what a pick starts, and back. The "frames"
 // counter is the frames stepped from the request until the new module has run its first frame
-// and the change is over; the time is that of those frames, drawing included.
+// and the change is over; the time is that of those frames, drawing included. Changes after
+// the first find the screen's sprites still decoded; BM_ModuleChangeFirst times the first
+// visit of the activity after start-up, which decodes them.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -161,6 +163,29 @@ BENCHMARK_CAPTURE(BM_ModuleChange, LandingToActivity,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ModuleChange, ActivityToLanding,
                   Route{AppMode::LANDING, "Landing", AppMode::ACTIVITY, "Activity"})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ModuleChangeFirst(benchmark::State& state) {
+    double frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<AppWorld>();
+        state.ResumeTiming();
+        const int taken = world->ready() ? world->Change(AppMode::ACTIVITY, "Activity") : -1;
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+        if (taken < 0) {
+            state.SkipWithError("the app did not reach the activity screen");
+            break;
+        }
+        frames += taken;
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ModuleChangeFirst)
+    ->Name("BM_ModuleChangeFirst/LandingToActivity")
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

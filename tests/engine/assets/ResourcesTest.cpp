@@ -209,6 +209,28 @@ TEST_F(ResourcesTest, TheSweepReleasesOnlyWhatNothingElseHolds) {
     EXPECT_NE(resources().LoadSprite("sprites/dropped")->texture->id(), droppedId);
 }
 
+// The picture files go after the sweep, so only pixels kept from before can bring one back.
+TEST_F(ResourcesTest, ADroppedPictureComesBackWithoutItsFileUnlessItWasChanged) {
+    WritePng("sprites/plain.png", 3, 2);
+    WritePng("sprites/painted.png", 3, 2);
+    const auto plainId = resources().LoadSprite("sprites/plain")->texture->id();
+    {
+        auto painted = resources().LoadTexture("sprites/painted.png");
+        painted->SetPixel(0, 0, {255, 0, 0, 255});
+        painted->Apply();
+    }
+    Sweep();
+    fs::remove(root_ / "assets/sprites/plain.png");
+    fs::remove(root_ / "assets/sprites/painted.png");
+
+    auto plain = resources().LoadSprite("sprites/plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(plain->texture->id(), plainId);  // a new texture: the backend forgot the old one
+    EXPECT_EQ(plain->texture->name(), "plain");
+    EXPECT_EQ(plain->texture->image(), engine::Image::Blank(3, 2));
+    EXPECT_EQ(resources().LoadTexture("sprites/painted.png"), nullptr);
+}
+
 // Both roots start at the installed data folder; the app narrows the resources root.
 TEST_F(ResourcesTest, TheDefaultRootsFindTheInstalledAssets) {
     Resources installed(harness_.engine());

@@ -97,6 +97,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
     if (auto cached = textures_.Find(path))
         return cached;
     const auto file = assetsRoot_ / std::string(path);
+    KeepWarmedPictures();
     if (std::optional<Image> spare = sparePictures_.Take(path)) {
         auto texture = Texture::FromImage(std::move(*spare));
         texture->SetName(file.stem().string());
@@ -124,6 +125,17 @@ int Resources::UnloadUnusedAssets() {
             sparePictures_.Put(path, texture.image());
     });
     return count;
+}
+
+void Resources::WarmPictures(const std::filesystem::path& folder) {
+    warmer_.Start(assetsRoot_, folder);
+}
+
+void Resources::KeepWarmedPictures() {
+    for (auto& [path, image] : warmer_.TakeDecoded()) {
+        if (!textures_.Find(path))
+            sparePictures_.Put(std::move(path), std::move(image));
+    }
 }
 
 int Resources::cachedCount() const {

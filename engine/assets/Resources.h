@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/assets/AssetCache.h"
+#include "engine/assets/PictureWarmer.h"
 #include "engine/assets/SpareImages.h"
 #include "engine/assets/SpriteBorders.h"
 #include "engine/assets/TextAsset.h"
@@ -48,10 +49,16 @@ class Resources {
     // forget released textures. Returns how many assets went. The engine's sweep calls it.
     int UnloadUnusedAssets();
     int cachedCount() const;
+    // Decodes the PNG pictures below folder (under the assets root) in the background into
+    // the spare cache, so that a screen shown for the first time finds its sprites decoded.
+    // Pictures loaded meanwhile are not kept twice.
+    void WarmPictures(const std::filesystem::path& folder);
+    bool WarmingPictures() const { return warmer_.Running(); }
     // About the app's sprites of all screens.
     static constexpr std::size_t kSparePictureBytes = 48u << 20;
 
   private:
+    void KeepWarmedPictures();
     std::filesystem::path FirstExisting(const std::filesystem::path& root, std::string_view path,
                                         std::initializer_list<const char*> extensions) const;
 
@@ -65,6 +72,8 @@ class Resources {
     AssetCache<Texture> textures_;
     SpareImages sparePictures_{kSparePictureBytes};
     ScopedConnection sweeper_;
+    // Last: its thread stops before the caches go.
+    PictureWarmer warmer_;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -229,6 +231,24 @@ TEST_F(ResourcesTest, ADroppedPictureComesBackWithoutItsFileUnlessItWasChanged) 
     EXPECT_EQ(plain->texture->name(), "plain");
     EXPECT_EQ(plain->texture->image(), engine::Image::Blank(3, 2));
     EXPECT_EQ(resources().LoadTexture("sprites/painted.png"), nullptr);
+}
+
+TEST_F(ResourcesTest, WarmedPicturesLoadWithoutTheirFiles) {
+    fs::create_directories(root_ / "assets/sprites/play");
+    WritePng("sprites/play/duck.png", 4, 3);
+    WritePng("sprites/home.png", 2, 2);
+    WriteText("../sprites/notes.txt", "not a picture");
+    resources().WarmPictures("sprites");
+    for (int waits = 0; resources().WarmingPictures() && waits < 10000; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(resources().WarmingPictures());
+    fs::remove_all(root_ / "assets/sprites");
+
+    auto duck = resources().LoadSprite("sprites/play/duck");
+    ASSERT_NE(duck, nullptr);
+    EXPECT_EQ(duck->texture->image(), engine::Image::Blank(4, 3));
+    EXPECT_NE(resources().LoadTexture("sprites/home.png"), nullptr);
+    EXPECT_EQ(resources().LoadSprite("sprites/nothing"), nullptr);
 }
 
 // Both roots start at the installed data folder; the app narrows the resources root.

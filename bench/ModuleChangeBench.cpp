@@ -2,7 +2,10 @@
 // app runs (SDL's software renderer, text drawn): from the landing screen to the activity
 // screen with a camera-sized photo, which is what a pick starts, and back. The "frames"
 // counter is the frames stepped from the request until the new module has run its first frame
-// and the change is over; the time is that of those frames, drawing included.
+// and the change is over; the time is that of those frames, drawing included. Changes after
+// the first find the screen's sprites still decoded; BM_ModuleChangeFirst times the first
+// visit of the activity after start-up, once the sprites' background decode has finished (in
+// this run it has by the time the landing screen is up).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -18,6 +21,7 @@
 #include "app/shell/MainController.h"
 #include "app/shell/MainModel.h"
 #include "bench/PhotoLike.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderPipeline.h"
@@ -80,6 +84,11 @@ class AppWorld {
     AppWorld& operator=(const AppWorld&) = delete;
 
     bool ready() const { return ready_; }
+    // Waits in real time until the background decode of the app's sprites has ended.
+    void WaitForWarmPictures() {
+        while (engine_->GetService<engine::Resources>().WarmingPictures())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
     // Asks for the module of mode and steps until scene's module has started and the change
     // is over: the frames that took, or -1.
@@ -161,6 +170,30 @@ BENCHMARK_CAPTURE(BM_ModuleChange, LandingToActivity,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ModuleChange, ActivityToLanding,
                   Route{AppMode::LANDING, "Landing", AppMode::ACTIVITY, "Activity"})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ModuleChangeFirst(benchmark::State& state) {
+    double frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<AppWorld>();
+        world->WaitForWarmPictures();
+        state.ResumeTiming();
+        const int taken = world->ready() ? world->Change(AppMode::ACTIVITY, "Activity") : -1;
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+        if (taken < 0) {
+            state.SkipWithError("the app did not reach the activity screen");
+            break;
+        }
+        frames += taken;
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ModuleChangeFirst)
+    ->Name("BM_ModuleChangeFirst/LandingToActivity")
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/shell/Analytics.h"
 #include "app/shell/MainModel.h"
 #include "app/shell/ModuleControllerBase.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -100,6 +101,11 @@ engine::Task MainController::LoadModuleAsync(std::string sceneName) {
         last = engine()->scenes().LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
     co_await last;
     _moduleIsLoading = false;
+    // The first screen is up; the others' sprites decode in the background while it shows.
+    if (!_picturesWarmed) {
+        _picturesWarmed = true;
+        engine()->GetService<engine::Resources>().WarmPictures("sprites");
+    }
 }
 
 engine::AsyncOperationPtr MainController::UnloadActiveModule() {

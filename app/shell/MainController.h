@@ -22,7 +22,9 @@ class ModuleControllerBase;
 // Starts the app (analytics check, then the start module) and switches screen modules by
 // app mode, one at a time: the old module is cleaned up and its scene unloaded, unused
 // assets are swept, then the new scene is loaded next to the main scene. The unload, the
-// sweep and the load happen in that order at the end of one frame.
+// sweep and the load happen in that order at the end of one frame. Once the first module is
+// up, the app's sprites decode in the background, so that no screen decodes them when it
+// first opens.
 class MainController : public engine::Component {
     ENGINE_COMPONENT(MainController)
 
@@ -71,6 +73,7 @@ class MainController : public engine::Component {
     std::string _currentLoadedSceneName;
     engine::Handle<ModuleControllerBase> _activeModule;
     bool _moduleIsLoading = false;
+    bool _picturesWarmed = false;
 };
 
 }  // namespace app

@@ -20,8 +20,9 @@ class AssetCache {
     void Insert(std::string path, std::shared_ptr<T> asset) {
         assets_.insert_or_assign(std::move(path), std::move(asset));
     }
-    // Calls released with each dropped asset (its last reference) before it goes.
-    int Sweep(const std::function<void(T&)>& released = {}) {
+    // Calls released with the path and the last reference of each dropped asset before it
+    // goes.
+    int Sweep(const std::function<void(const std::string&, T&)>& released = {}) {
         int count = 0;
         for (auto it = assets_.begin(); it != assets_.end();) {
             if (it->second.use_count() > 1) {
@@ -29,7 +30,7 @@ class AssetCache {
                 continue;
             }
             if (released)
-                released(*it->second);
+                released(it->first, *it->second);
             it = assets_.erase(it);
             ++count;
         }

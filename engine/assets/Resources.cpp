@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioDecoder.h"
@@ -96,6 +97,13 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
     if (auto cached = textures_.Find(path))
         return cached;
     const auto file = assetsRoot_ / std::string(path);
+    KeepWarmedPictures();
+    if (std::optional<Image> spare = sparePictures_.Take(path)) {
+        auto texture = Texture::FromImage(std::move(*spare));
+        texture->SetName(file.stem().string());
+        textures_.Insert(std::string(path), texture);
+        return texture;
+    }
     return LoadInto(textures_, path, file, "picture", [&](const std::vector<std::uint8_t>& bytes) {
         auto texture = Texture::Decode(bytes);
         if (texture)
@@ -109,11 +117,25 @@ int Resources::UnloadUnusedAssets() {
     RenderBackend* backend = pipeline ? pipeline->backend() : nullptr;
     // Sprites go first: each holds its texture, which may then be unused too.
     int count = sprites_.Sweep() + clips_.Sweep() + texts_.Sweep();
-    count += textures_.Sweep([backend](Texture& texture) {
+    count += textures_.Sweep([this, backend](const std::string& path, Texture& texture) {
         if (backend)
             backend->Release(texture.id());
+        // Only pixels as decoded: a texture changed since would come back changed.
+        if (texture.version() == 1)
+            sparePictures_.Put(path, texture.image());
     });
     return count;
+}
+
+void Resources::WarmPictures(const std::filesystem::path& folder) {
+    warmer_.Start(assetsRoot_, folder);
+}
+
+void Resources::KeepWarmedPictures() {
+    for (auto& [path, image] : warmer_.TakeDecoded()) {
+        if (!textures_.Find(path))
+            sparePictures_.Put(std::move(path), std::move(image));
+    }
 }
 
 int Resources::cachedCount() const {

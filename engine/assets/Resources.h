@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/assets/AssetCache.h"
+#include "engine/assets/PictureWarmer.h"
+#include "engine/assets/SpareImages.h"
 #include "engine/assets/SpriteBorders.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
@@ -21,7 +23,9 @@ class Engine;
 // folder; the app narrows the resources root to its own folder of clips and texts. Paths
 // have no extension for clips, text and sprites. Everything loaded is cached by path and
 // shared; a missing or unreadable resource is null, and the caller decides how to report
-// it. The engine's unused-asset sweep drops cached assets that nothing else holds.
+// it. The engine's unused-asset sweep drops cached assets that nothing else holds; the
+// pixels of dropped pictures stay decoded in a bounded spare cache, because a module change
+// releases a screen's sprites just before the next screen loads most of them again.
 class Resources {
   public:
     explicit Resources(Engine& engine);
@@ -45,8 +49,16 @@ class Resources {
     // forget released textures. Returns how many assets went. The engine's sweep calls it.
     int UnloadUnusedAssets();
     int cachedCount() const;
+    // Decodes the PNG pictures below folder (under the assets root) in the background into
+    // the spare cache, so that a screen shown for the first time finds its sprites decoded.
+    // Pictures loaded meanwhile are not kept twice.
+    void WarmPictures(const std::filesystem::path& folder);
+    bool WarmingPictures() const { return warmer_.Running(); }
+    // About the app's sprites of all screens.
+    static constexpr std::size_t kSparePictureBytes = 48u << 20;
 
   private:
+    void KeepWarmedPictures();
     std::filesystem::path FirstExisting(const std::filesystem::path& root, std::string_view path,
                                         std::initializer_list<const char*> extensions) const;
 
@@ -58,7 +70,10 @@ class Resources {
     AssetCache<Sprite> sprites_;
     SpriteBorders borders_;
     AssetCache<Texture> textures_;
+    SpareImages sparePictures_{kSparePictureBytes};
     ScopedConnection sweeper_;
+    // Last: its thread stops before the caches go.
+    PictureWarmer warmer_;
 };
 
 }  // namespace engine

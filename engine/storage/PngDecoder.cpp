@@ -50,7 +50,9 @@ Result<Image> DecodeShrunk(spng_ctx* png, const spng_ihdr& header, int maxLonges
 
 Result<Image> DecodePng(std::span<const std::uint8_t> bytes, const DecodeLimits& limits,
                         int maxLongestSide) {
-    SpngContext context(spng_ctx_new(0));
+    // Each chunk's CRC already covers the compressed data, so the stream's own checksum is
+    // left unchecked: it was a tenth of the decode.
+    SpngContext context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
     if (!context) {
         return Error{"PNG decoder could not be created"};
     }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -207,6 +209,46 @@ TEST_F(ResourcesTest, TheSweepReleasesOnlyWhatNothingElseHolds) {
     EXPECT_EQ(resources().LoadSprite("sprites/kept"), keptSprite);
     EXPECT_EQ(resources().LoadTexture("sprites/texture.png"), heldTexture);
     EXPECT_NE(resources().LoadSprite("sprites/dropped")->texture->id(), droppedId);
+}
+
+// The picture files go after the sweep, so only pixels kept from before can bring one back.
+TEST_F(ResourcesTest, ADroppedPictureComesBackWithoutItsFileUnlessItWasChanged) {
+    WritePng("sprites/plain.png", 3, 2);
+    WritePng("sprites/painted.png", 3, 2);
+    const auto plainId = resources().LoadSprite("sprites/plain")->texture->id();
+    {
+        auto painted = resources().LoadTexture("sprites/painted.png");
+        painted->SetPixel(0, 0, {255, 0, 0, 255});
+        painted->Apply();
+    }
+    Sweep();
+    fs::remove(root_ / "assets/sprites/plain.png");
+    fs::remove(root_ / "assets/sprites/painted.png");
+
+    auto plain = resources().LoadSprite("sprites/plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(plain->texture->id(), plainId);  // a new texture: the backend forgot the old one
+    EXPECT_EQ(plain->texture->name(), "plain");
+    EXPECT_EQ(plain->texture->image(), engine::Image::Blank(3, 2));
+    EXPECT_EQ(resources().LoadTexture("sprites/painted.png"), nullptr);
+}
+
+TEST_F(ResourcesTest, WarmedPicturesLoadWithoutTheirFiles) {
+    fs::create_directories(root_ / "assets/sprites/play");
+    WritePng("sprites/play/duck.png", 4, 3);
+    WritePng("sprites/home.png", 2, 2);
+    WriteText("../sprites/notes.txt", "not a picture");
+    resources().WarmPictures("sprites");
+    for (int waits = 0; resources().WarmingPictures() && waits < 10000; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(resources().WarmingPictures());
+    fs::remove_all(root_ / "assets/sprites");
+
+    auto duck = resources().LoadSprite("sprites/play/duck");
+    ASSERT_NE(duck, nullptr);
+    EXPECT_EQ(duck->texture->image(), engine::Image::Blank(4, 3));
+    EXPECT_NE(resources().LoadTexture("sprites/home.png"), nullptr);
+    EXPECT_EQ(resources().LoadSprite("sprites/nothing"), nullptr);
 }
 
 // Both roots start at the installed data folder; the app narrows the resources root.

@@ -174,9 +174,8 @@ void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) 
     else
         SDL_SetRenderDrawBlendMode(renderer_, blend);
 
-    const bool opaque = texture && quad.blend == engine::BlendMode::Alpha && Untinted(quad.tint) &&
-                        textures_[quad.texture->id()].opaque;
-    if (texture && CopyRectangle(quad, texture, opaque, targetHeight))
+    const bool untinted = quad.blend == engine::BlendMode::Alpha && Untinted(quad.tint);
+    if (texture && CopyRectangle(quad, texture, untinted, targetHeight))
         return;
     std::vector<ClipVertex> polygon;
     for (size_t i = 0; i < 4; ++i)
@@ -225,7 +224,7 @@ std::optional<SourceRegion> RegionOf(const engine::DrawQuad& quad, int width, in
 // SDL's software renderer samples large textured triangles wrongly; a copy of a rectangle
 // is exact there and cheaper everywhere.
 bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture,
-                                     bool opaque, int targetHeight) {
+                                     bool untinted, int targetHeight) {
     const engine::Vector2 across = quad.corners[1] - quad.corners[0];
     const engine::Vector2 up = quad.corners[3] - quad.corners[0];
     const float w = across.Magnitude();
@@ -272,7 +271,7 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
         dest = {left, top, std::round(dest.x + dest.w) - left, std::round(dest.y + dest.h) - top};
         // Turned or mirrored copies go through a buffer with transparent corners; only an
         // upright one covers its rectangle exactly.
-        if (opaque && region->flip == SDL_FLIP_NONE) {
+        if (untinted && region->flip == SDL_FLIP_NONE && PartOpaque(*quad.texture, part->source)) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             const int width = static_cast<int>(dest.w);
             const int height = static_cast<int>(dest.h);
@@ -391,7 +390,8 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
                0,
                {},
                false,
-               false};
+               false,
+               {}};
         if (!gpu.texture) {
             engine::Log::Error(std::string("render: cannot create a texture: ") + SDL_GetError());
             textures_.erase(texture.id());
@@ -406,6 +406,7 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
         // A texture with transparency stays blended after a change: knowing that it became
         // opaque would take a look at all of it.
         gpu.opaque = gpu.opaque && Opaque(image, area);
+        gpu.opaqueParts.clear();
     }
     gpu.version = texture.version();
     // The draw list holds textures as const; the upload record is the backend's to clear.
@@ -424,7 +425,8 @@ SDL_Texture* SdlRenderBackend::TargetTexture(const engine::RenderTexture& target
            0,
            {},
            false,
-           false};
+           false,
+           {}};
     if (!gpu.texture) {
         engine::Log::Error(std::string("render: cannot create a render target: ") + SDL_GetError());
         textures_.erase(target.id());
@@ -501,28 +503,47 @@ void SdlRenderBackend::Present() {
         beforePresent_();
     SDL_RenderPresent(renderer_);
     presented_ = true;
+    ++frame_;
     ReleaseUnused();
+}
+
+bool SdlRenderBackend::PartOpaque(const engine::TextureSource& source, const SDL_Rect& part) {
+    GpuTexture& gpu = textures_[source.id()];
+    if (gpu.opaque)
+        return true;
+    const auto* texture = dynamic_cast<const engine::Texture*>(&source);
+    if (!texture)
+        return false;
+    for (const auto& [seen, opaque] : gpu.opaqueParts) {
+        if (SDL_RectEquals(&seen, &part))
+            return opaque;
+    }
+    const engine::Image& image = texture->image();
+    const SDL_Rect whole{0, 0, image.width, image.height};
+    SDL_Rect inside{};
+    const bool opaque = SDL_IntersectRect(&part, &whole, &inside) &&
+                        SDL_RectEquals(&inside, &part) && Opaque(image, part);
+    // A texture drawn in ever new parts (scrolled) keeps only its latest few.
+    constexpr std::size_t kMostParts = 32;
+    if (gpu.opaqueParts.size() >= kMostParts)
+        gpu.opaqueParts.clear();
+    gpu.opaqueParts.emplace_back(part, opaque);
+    return opaque;
 }
 
 SDL_Texture* SdlRenderBackend::ScaledCopy(std::uint64_t id, SDL_Texture* texture,
                                           const SDL_Rect& source, int width, int height) {
-    Scaled& copy = scaled_[id];
+    const ScaledKey key{id, source.x, source.y, source.w, source.h, width, height};
+    Scaled& copy = scaled_[key];
+    copy.drawnInFrame = frame_;
     const std::uint64_t version = textures_[id].version;
-    int copyWidth = 0;
-    int copyHeight = 0;
-    if (copy.texture)
-        SDL_QueryTexture(copy.texture, nullptr, nullptr, &copyWidth, &copyHeight);
-    const bool same = copy.from == texture && copy.version == version &&
-                      SDL_RectEquals(&copy.source, &source) && copyWidth == width &&
-                      copyHeight == height;
-    if (same)
+    if (copy.texture && copy.from == texture && copy.version == version)
         return copy.texture;
-    if (copyWidth != width || copyHeight != height) {
-        SDL_DestroyTexture(copy.texture);
+    if (!copy.texture) {
         copy.texture =
             SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!copy.texture) {
-            scaled_.erase(id);
+            scaled_.erase(key);
             return nullptr;
         }
         SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_NONE);
@@ -533,12 +554,11 @@ SDL_Texture* SdlRenderBackend::ScaledCopy(std::uint64_t id, SDL_Texture* texture
     SDL_SetRenderTarget(renderer_, drawingInto);
     if (!drawn) {
         SDL_DestroyTexture(copy.texture);
-        scaled_.erase(id);
+        scaled_.erase(key);
         return nullptr;
     }
     copy.from = texture;
     copy.version = version;
-    copy.source = source;
     return copy.texture;
 }
 
@@ -551,7 +571,7 @@ void SdlRenderBackend::ReleaseUnused() {
         SDL_DestroyTexture(gpu.texture);
         return true;
     });
-    DropScaledCopiesOfGoneTextures();
+    DropStaleScaledCopies();
 }
 
 void SdlRenderBackend::Release(std::uint64_t textureId) {
@@ -560,14 +580,15 @@ void SdlRenderBackend::Release(std::uint64_t textureId) {
         return;
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
-    DropScaledCopiesOfGoneTextures();
+    DropStaleScaledCopies();
 }
 
-void SdlRenderBackend::DropScaledCopiesOfGoneTextures() {
+void SdlRenderBackend::DropStaleScaledCopies() {
     std::erase_if(scaled_, [this](const auto& entry) {
-        if (textures_.contains(entry.first))
+        const Scaled& copy = entry.second;
+        if (textures_.contains(std::get<0>(entry.first)) && copy.drawnInFrame + 2 > frame_)
             return false;
-        SDL_DestroyTexture(entry.second.texture);
+        SDL_DestroyTexture(copy.texture);
         return true;
     });
 }

@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -57,6 +60,9 @@ class SdlRenderBackend final : public engine::RenderBackend {
         std::weak_ptr<const engine::TextureSource> owner;  // gone: the copy can go too
         bool sampled = false;
         bool opaque = false;  // every pixel's alpha is 255 (render targets: never)
+        // Parts of a texture with transparency looked at since its last upload, and whether
+        // each is opaque: the middle of a framed panel is, though its corners are not.
+        std::vector<std::pair<SDL_Rect, bool>> opaqueParts;
     };
 
     void DrawOnto(const engine::DrawList& list, engine::RenderTexture* target);
@@ -64,13 +70,16 @@ class SdlRenderBackend final : public engine::RenderBackend {
     bool Changed(const std::vector<engine::DrawList>& lists) const;
     bool TexturesChanged(const engine::DrawList& list) const;
     SDL_Texture* Bind(const std::shared_ptr<const engine::TextureSource>& source);
-    // The source part of an opaque texture scaled to width x height, kept while the texture,
-    // the part and the size stay the same: the software renderer's scaling of a large photo
-    // costs more than the rest of a frame, a copy of the scaled pixels little. Null on GPU
-    // renderers and when the copy cannot be made.
+    // Whether every pixel of the source part of the quad's texture has alpha 255.
+    bool PartOpaque(const engine::TextureSource& source, const SDL_Rect& part);
+    // The opaque source part of a texture scaled to width x height, kept while the texture,
+    // the part and the size stay the same and it was drawn in one of the last two frames: the
+    // software renderer's scaling of a large photo or a panel costs more than the rest of a
+    // frame, a copy of the scaled pixels little. Null when the copy cannot be made.
     SDL_Texture* ScaledCopy(std::uint64_t id, SDL_Texture* texture, const SDL_Rect& source,
                             int width, int height);
-    void DropScaledCopiesOfGoneTextures();
+    // Drops scaled copies of textures that are gone or that were not drawn lately.
+    void DropStaleScaledCopies();
     SDL_Texture* UploadTexture(const engine::Texture& texture);
     SDL_Texture* TargetTexture(const engine::RenderTexture& target);
     // Makes target (null: the screen) current; returns its height in pixels for flipping y
@@ -83,7 +92,8 @@ class SdlRenderBackend final : public engine::RenderBackend {
     // another shape.
     // An opaque texture drawn upright and untinted replaces what is there: the same pixels
     // as blending, copied faster.
-    bool CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture, bool opaque,
+    // untinted: alpha blended with a white tint, so that an opaque part may be copied.
+    bool CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture, bool untinted,
                        int targetHeight);
     // Reads rect of the target (null: the screen) into rows top-down, rowBytes apart.
     engine::Status ReadTarget(engine::RenderTexture* source, const SDL_Rect& rect,
@@ -104,9 +114,12 @@ class SdlRenderBackend final : public engine::RenderBackend {
         SDL_Texture* texture = nullptr;
         SDL_Texture* from = nullptr;
         std::uint64_t version = 0;
-        SDL_Rect source{};
+        std::uint64_t drawnInFrame = 0;
     };
-    std::unordered_map<std::uint64_t, Scaled> scaled_;  // by the id of the texture scaled
+    // Texture id, source part (x, y, w, h), scaled width and height.
+    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
+    std::map<ScaledKey, Scaled> scaled_;
+    std::uint64_t frame_ = 0;  // frames presented
     bool software_ = false;
     std::vector<engine::DrawList> shown_;  // the frame on screen
     PixelSize shownSize_;

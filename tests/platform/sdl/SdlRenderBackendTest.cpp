@@ -210,6 +210,31 @@ TEST_F(SdlRenderBackendTest, EachPartOfAScaledTextureShowsItself) {
     }
 }
 
+// An opaque part of a texture with transparency is copied (scaled, from a kept copy); its
+// transparent part, and the opaque one once made transparent, must still let the background
+// through.
+TEST_F(SdlRenderBackendTest, OnlyOpaquePartsOfATextureCoverWhatIsThere) {
+    const auto texture = TwoHalves(kRed, {0, 0, 0, 0});
+    auto drawHalf = [&](float v0, float v1) {
+        engine::DrawQuad quad = engine::MakeQuad({0, 0, kWidth, kHeight}, texture);
+        quad.uvs = {engine::Vector2{0, v0}, engine::Vector2{1, v0}, engine::Vector2{1, v1},
+                    engine::Vector2{0, v1}};
+        backend_->Draw(List({quad}, Color::Blue()), nullptr);
+    };
+    drawHalf(0.0f, 0.5f);
+    EXPECT_EQ(Pixel(20, kHeight - 2), kRed);
+    drawHalf(0.5f, 1.0f);
+    EXPECT_EQ(Pixel(20, kHeight - 2), kBlue);
+    for (int y = 0; y < kSide / 2; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            texture->SetPixel(x, y, {255, 0, 0, 0});
+    }
+    texture->Apply();
+    drawHalf(0.0f, 0.5f);
+    EXPECT_EQ(Pixel(20, kHeight - 2), kBlue);
+    EXPECT_EQ(Pixel(20, 1), kBlue);
+}
+
 // A frame that looks like the one on screen is skipped; any visible change is drawn.
 TEST_F(SdlRenderBackendTest, OnlyFramesThatChangedArePresented) {
     const auto texture = TwoHalves(kRed, kBlue);

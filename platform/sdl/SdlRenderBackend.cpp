@@ -47,6 +47,29 @@ bool Opaque(const engine::Image& image, const SDL_Rect& area) {
     return true;
 }
 
+// The smallest box (rows top-down) that holds every pixel of image whose alpha is not 0.
+SDL_Rect InkedBox(const engine::Image& image) {
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row = image.Pixel(0, y);
+        int first = 0;
+        while (first < image.width && row[4 * first + 3] == 0)
+            ++first;
+        if (first == image.width)
+            continue;
+        int last = image.width - 1;
+        while (row[4 * last + 3] == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0)
+        return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 SDL_Color ToSdl(const engine::Color& c) {
     const engine::Color32 bytes = engine::Color32::From(c);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
@@ -164,6 +187,9 @@ void SdlRenderBackend::ApplyClip(const engine::DrawQuad& quad, int targetHeight)
 void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) {
     if (quad.clip && quad.clip->Empty())
         return;
+    // Blending or adding with no alpha at all leaves every pixel as it was.
+    if (quad.blend != engine::BlendMode::Replace && engine::Color32::From(quad.tint).a == 0)
+        return;
     ApplyClip(quad, targetHeight);
     SDL_Texture* texture = quad.texture ? Bind(quad.texture) : nullptr;
     if (quad.texture && !texture)
@@ -260,6 +286,7 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
         DrawTexelsAsQuads(quad, {region->rect, center.x, center.y, w, h}, *part, region->flip,
                           targetHeight))
         return true;
+    SDL_Rect source = part->source;
     SDL_FRect dest{static_cast<float>(part->centerX - part->width * 0.5),
                    static_cast<float>(targetHeight - part->centerY - part->height * 0.5),
                    static_cast<float>(part->width), static_cast<float>(part->height)};
@@ -271,11 +298,11 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
         dest = {left, top, std::round(dest.x + dest.w) - left, std::round(dest.y + dest.h) - top};
         // Turned or mirrored copies go through a buffer with transparent corners; only an
         // upright one covers its rectangle exactly.
+        const int width = static_cast<int>(dest.w);
+        const int height = static_cast<int>(dest.h);
+        const bool scaling = width != part->source.w || height != part->source.h;
         if (untinted && region->flip == SDL_FLIP_NONE && PartOpaque(*quad.texture, part->source)) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            const int width = static_cast<int>(dest.w);
-            const int height = static_cast<int>(dest.h);
-            const bool scaling = width != part->source.w || height != part->source.h;
             if (scaling && !quad.clip && software_) {
                 if (SDL_Texture* scaled =
                         ScaledCopy(quad.texture->id(), texture, part->source, width, height)) {
@@ -285,12 +312,15 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
                     return true;
                 }
             }
+        } else if (quad.blend != engine::BlendMode::Replace && region->flip == SDL_FLIP_NONE &&
+                   !scaling && !TrimToInk(*quad.texture, source, dest)) {
+            return true;
         }
     }
     const SDL_Color color = ToSdl(quad.tint);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    const int status = SDL_RenderCopyExF(renderer_, texture, &part->source, &dest, angle, nullptr,
+    const int status = SDL_RenderCopyExF(renderer_, texture, &source, &dest, angle, nullptr,
                                          static_cast<SDL_RendererFlip>(region->flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -391,6 +421,7 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
                {},
                false,
                false,
+               {},
                {}};
         if (!gpu.texture) {
             engine::Log::Error(std::string("render: cannot create a texture: ") + SDL_GetError());
@@ -407,6 +438,7 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
         // opaque would take a look at all of it.
         gpu.opaque = gpu.opaque && Opaque(image, area);
         gpu.opaqueParts.clear();
+        gpu.inked.reset();
     }
     gpu.version = texture.version();
     // The draw list holds textures as const; the upload record is the backend's to clear.
@@ -426,6 +458,7 @@ SDL_Texture* SdlRenderBackend::TargetTexture(const engine::RenderTexture& target
            {},
            false,
            false,
+           {},
            {}};
     if (!gpu.texture) {
         engine::Log::Error(std::string("render: cannot create a render target: ") + SDL_GetError());
@@ -527,8 +560,30 @@ bool SdlRenderBackend::PartOpaque(const engine::TextureSource& source, const SDL
     constexpr std::size_t kMostParts = 32;
     if (gpu.opaqueParts.size() >= kMostParts)
         gpu.opaqueParts.clear();
+    gpu.inked.reset();
     gpu.opaqueParts.emplace_back(part, opaque);
     return opaque;
+}
+
+bool SdlRenderBackend::TrimToInk(const engine::TextureSource& source, SDL_Rect& part,
+                                 SDL_FRect& dest) {
+    const auto* texture = dynamic_cast<const engine::Texture*>(&source);
+    // A large texture is not worth a look at every pixel after each change.
+    constexpr int kMostPixelsLookedAt = 1 << 19;
+    if (!texture || texture->width() * texture->height() > kMostPixelsLookedAt)
+        return true;
+    GpuTexture& gpu = textures_[source.id()];
+    if (!gpu.inked)
+        gpu.inked = InkedBox(texture->image());
+    SDL_Rect trimmed{};
+    if (!SDL_IntersectRect(&part, &*gpu.inked, &trimmed))
+        return false;
+    dest.x += static_cast<float>(trimmed.x - part.x);
+    dest.y += static_cast<float>(trimmed.y - part.y);
+    dest.w = static_cast<float>(trimmed.w);
+    dest.h = static_cast<float>(trimmed.h);
+    part = trimmed;
+    return true;
 }
 
 SDL_Texture* SdlRenderBackend::ScaledCopy(std::uint64_t id, SDL_Texture* texture,

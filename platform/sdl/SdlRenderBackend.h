@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -63,6 +64,8 @@ class SdlRenderBackend final : public engine::RenderBackend {
         // Parts of a texture with transparency looked at since its last upload, and whether
         // each is opaque: the middle of a framed panel is, though its corners are not.
         std::vector<std::pair<SDL_Rect, bool>> opaqueParts;
+        // The box of the pixels that are not fully transparent, once looked for.
+        std::optional<SDL_Rect> inked;
     };
 
     void DrawOnto(const engine::DrawList& list, engine::RenderTexture* target);
@@ -70,6 +73,9 @@ class SdlRenderBackend final : public engine::RenderBackend {
     bool Changed(const std::vector<engine::DrawList>& lists) const;
     bool TexturesChanged(const engine::DrawList& list) const;
     SDL_Texture* Bind(const std::shared_ptr<const engine::TextureSource>& source);
+    // Cuts an unscaled copy of part to dest down to the pixels of the texture that are not
+    // fully transparent, which blending would leave as they are; false when none are left.
+    bool TrimToInk(const engine::TextureSource& source, SDL_Rect& part, SDL_FRect& dest);
     // Whether every pixel of the source part of the quad's texture has alpha 255.
     bool PartOpaque(const engine::TextureSource& source, const SDL_Rect& part);
     // The opaque source part of a texture scaled to width x height, kept while the texture,

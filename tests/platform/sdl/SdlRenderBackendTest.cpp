@@ -139,6 +139,10 @@ TEST_F(SdlRenderBackendTest, BlendModesCombineWithWhatIsThere) {
         {engine::BlendMode::Alpha, Color::FromBytes(0, 200, 0, 128), {50, 100, 0, 255}},
         // Replace overwrites, alpha included: how a transparent fill clears a target.
         {engine::BlendMode::Replace, Color::FromBytes(0, 200, 0, 128), {0, 200, 0, 128}},
+        // With no alpha at all, only Replace leaves a mark.
+        {engine::BlendMode::Alpha, Color::FromBytes(0, 200, 0, 0), {100, 0, 0, 255}},
+        {engine::BlendMode::Additive, Color::FromBytes(0, 200, 0, 0), {100, 0, 0, 255}},
+        {engine::BlendMode::Replace, Color::FromBytes(0, 200, 0, 0), {0, 200, 0, 0}},
     };
     for (const Case& c : cases) {
         engine::DrawQuad quad = engine::MakeQuad({0, 0, kWidth, kHeight}, nullptr, c.tint);
@@ -233,6 +237,29 @@ TEST_F(SdlRenderBackendTest, OnlyOpaquePartsOfATextureCoverWhatIsThere) {
     drawHalf(0.0f, 0.5f);
     EXPECT_EQ(Pixel(20, kHeight - 2), kBlue);
     EXPECT_EQ(Pixel(20, 1), kBlue);
+}
+
+// Unscaled blended copies draw only the pixels that are not fully transparent; what they
+// draw must land where the whole copy would have put it.
+TEST_F(SdlRenderBackendTest, AMostlyTransparentTextureDrawsItsInkInPlace) {
+    auto made = engine::Texture::Create(kSide, kSide);
+    ASSERT_TRUE(made.Ok());
+    const auto texture = *made;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            texture->SetPixel(x, y, {0, 0, 0, 0});
+    }
+    texture->SetPixel(3, 10, kRed);
+    texture->SetPixel(4, 11, kRed);
+    texture->Apply();
+    const float left = 10;
+    const float bottom = 2;
+    backend_->Draw(List({engine::MakeQuad({left, bottom, kSide, kSide}, texture)}, Color::Blue()),
+                   nullptr);
+    EXPECT_EQ(Pixel(13, 12), kRed);
+    EXPECT_EQ(Pixel(14, 13), kRed);
+    EXPECT_EQ(Pixel(14, 12), kBlue);
+    EXPECT_EQ(Pixel(13, 13), kBlue);
 }
 
 // A frame that looks like the one on screen is skipped; any visible change is drawn.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,26 @@ SDL_Rect InkedBox(const engine::Image& image) {
     if (right < 0)
         return {};
     return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// The colour of every pixel of the area (rows top-down), if they all have the same.
+std::optional<engine::Color32> OnlyColour(const engine::Image& image, const SDL_Rect& area) {
+    const std::uint8_t* first = image.Pixel(area.x, area.y);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const std::uint8_t* pixel = image.Pixel(area.x, y);
+        for (int x = 0; x < area.w; ++x) {
+            if (std::memcmp(pixel + 4 * x, first, 4) != 0)
+                return std::nullopt;
+        }
+    }
+    return engine::Color32{first[0], first[1], first[2], first[3]};
+}
+
+// Whether rect lies wholly on a target of width x height: the software renderer scales a
+// copy that crosses the edge through a buffer, blending it differently.
+bool Inside(const SDL_FRect& rect, int width, int height) {
+    return rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= static_cast<float>(width) &&
+           rect.y + rect.h <= static_cast<float>(height);
 }
 
 SDL_Color ToSdl(const engine::Color& c) {
@@ -301,7 +322,8 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
         const int width = static_cast<int>(dest.w);
         const int height = static_cast<int>(dest.h);
         const bool scaling = width != part->source.w || height != part->source.h;
-        if (untinted && region->flip == SDL_FLIP_NONE && PartOpaque(*quad.texture, part->source)) {
+        const PartLook look = Look(*quad.texture, part->source);
+        if (untinted && region->flip == SDL_FLIP_NONE && look.opaque) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             if (scaling && !quad.clip && software_) {
                 if (SDL_Texture* scaled =
@@ -312,6 +334,10 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
                     return true;
                 }
             }
+        } else if (look.only && quad.blend == engine::BlendMode::Alpha && scaling && software_ &&
+                   Inside(dest, targetWidth_, targetHeight)) {
+            FillOneColour(*look.only, quad.tint, dest);
+            return true;
         } else if (quad.blend != engine::BlendMode::Replace && region->flip == SDL_FLIP_NONE &&
                    !scaling && !TrimToInk(*quad.texture, source, dest)) {
             return true;
@@ -437,7 +463,7 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
         // A texture with transparency stays blended after a change: knowing that it became
         // opaque would take a look at all of it.
         gpu.opaque = gpu.opaque && Opaque(image, area);
-        gpu.opaqueParts.clear();
+        gpu.parts.clear();
         gpu.inked.reset();
     }
     gpu.version = texture.version();
@@ -540,29 +566,44 @@ void SdlRenderBackend::Present() {
     ReleaseUnused();
 }
 
-bool SdlRenderBackend::PartOpaque(const engine::TextureSource& source, const SDL_Rect& part) {
+SdlRenderBackend::PartLook SdlRenderBackend::Look(const engine::TextureSource& source,
+                                                  const SDL_Rect& part) {
     GpuTexture& gpu = textures_[source.id()];
     if (gpu.opaque)
-        return true;
+        return {part, true, std::nullopt};
     const auto* texture = dynamic_cast<const engine::Texture*>(&source);
     if (!texture)
-        return false;
-    for (const auto& [seen, opaque] : gpu.opaqueParts) {
-        if (SDL_RectEquals(&seen, &part))
-            return opaque;
+        return {part, false, std::nullopt};
+    for (const PartLook& seen : gpu.parts) {
+        if (SDL_RectEquals(&seen.part, &part))
+            return seen;
     }
     const engine::Image& image = texture->image();
     const SDL_Rect whole{0, 0, image.width, image.height};
     SDL_Rect inside{};
-    const bool opaque = SDL_IntersectRect(&part, &whole, &inside) &&
-                        SDL_RectEquals(&inside, &part) && Opaque(image, part);
+    PartLook look{part, false, std::nullopt};
+    if (SDL_IntersectRect(&part, &whole, &inside) && SDL_RectEquals(&inside, &part)) {
+        look.opaque = Opaque(image, part);
+        look.only = OnlyColour(image, part);
+    }
     // A texture drawn in ever new parts (scrolled) keeps only its latest few.
     constexpr std::size_t kMostParts = 32;
-    if (gpu.opaqueParts.size() >= kMostParts)
-        gpu.opaqueParts.clear();
-    gpu.inked.reset();
-    gpu.opaqueParts.emplace_back(part, opaque);
-    return opaque;
+    if (gpu.parts.size() >= kMostParts)
+        gpu.parts.clear();
+    gpu.parts.push_back(look);
+    return look;
+}
+
+void SdlRenderBackend::FillOneColour(engine::Color32 colour, const engine::Color& tint,
+                                     const SDL_FRect& dest) {
+    // Tinted as SDL tints a copy: each byte times the tint's, over 255.
+    const SDL_Color by = ToSdl(tint);
+    auto times = [](int a, int b) { return static_cast<Uint8>(a * b / 255); };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, times(colour.r, by.r), times(colour.g, by.g),
+                           times(colour.b, by.b), times(colour.a, by.a));
+    if (SDL_RenderFillRectF(renderer_, &dest) != 0)
+        engine::Log::Warning(std::string("render: filling a quad failed: ") + SDL_GetError());
 }
 
 bool SdlRenderBackend::TrimToInk(const engine::TextureSource& source, SDL_Rect& part,

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/storage/Image.h"
 #include "platform/sdl/TargetClip.h"
@@ -53,6 +54,11 @@ class SdlRenderBackend final : public engine::RenderBackend {
     bool presentedLastFrame() const { return presented_; }
 
   private:
+    struct PartLook {
+        SDL_Rect part{};
+        bool opaque = false;                  // every pixel's alpha is 255
+        std::optional<engine::Color32> only;  // the colour of every pixel, if just one
+    };
     struct GpuTexture {
         SDL_Texture* texture = nullptr;
         int width = 0;
@@ -61,9 +67,9 @@ class SdlRenderBackend final : public engine::RenderBackend {
         std::weak_ptr<const engine::TextureSource> owner;  // gone: the copy can go too
         bool sampled = false;
         bool opaque = false;  // every pixel's alpha is 255 (render targets: never)
-        // Parts of a texture with transparency looked at since its last upload, and whether
-        // each is opaque: the middle of a framed panel is, though its corners are not.
-        std::vector<std::pair<SDL_Rect, bool>> opaqueParts;
+        // Parts of a texture with transparency looked at since its last upload: the middle
+        // of a framed panel is opaque, or one colour, though its corners are not.
+        std::vector<PartLook> parts;
         // The box of the pixels that are not fully transparent, once looked for.
         std::optional<SDL_Rect> inked;
     };
@@ -76,8 +82,11 @@ class SdlRenderBackend final : public engine::RenderBackend {
     // Cuts an unscaled copy of part to dest down to the pixels of the texture that are not
     // fully transparent, which blending would leave as they are; false when none are left.
     bool TrimToInk(const engine::TextureSource& source, SDL_Rect& part, SDL_FRect& dest);
-    // Whether every pixel of the source part of the quad's texture has alpha 255.
-    bool PartOpaque(const engine::TextureSource& source, const SDL_Rect& part);
+    // How the part (rows top-down) of a texture looks; a render target's parts are unknown.
+    PartLook Look(const engine::TextureSource& source, const SDL_Rect& part);
+    // Blends a part of one colour scaled to dest as a flat rectangle: on the software
+    // renderer the same pixels as the scaled copy, drawn without reading the texture.
+    void FillOneColour(engine::Color32 colour, const engine::Color& tint, const SDL_FRect& dest);
     // The opaque source part of a texture scaled to width x height, kept while the texture,
     // the part and the size stay the same and it was drawn in one of the last two frames: the
     // software renderer's scaling of a large photo or a panel costs more than the rest of a

@@ -239,6 +239,22 @@ TEST_F(SdlRenderBackendTest, OnlyOpaquePartsOfATextureCoverWhatIsThere) {
     EXPECT_EQ(Pixel(20, 1), kBlue);
 }
 
+// A scaled part of one translucent colour is blended as a flat rectangle: tinted, and only
+// inside the quad.
+TEST_F(SdlRenderBackendTest, AScaledPartOfOneColourBlendsTinted) {
+    const auto texture = TwoHalves(kRed, {0, 255, 255, 128});
+    engine::DrawQuad quad = engine::MakeQuad({10, 0, 30, kHeight}, texture, Color{0, 1, 0, 1});
+    quad.uvs = {engine::Vector2{0, 0.5f}, engine::Vector2{1, 0.5f}, engine::Vector2{1, 1},
+                engine::Vector2{0, 1}};
+    backend_->Draw(List({quad}, Color::Blue()), nullptr);
+    const Color32 got = Pixel(20, kHeight - 2);
+    EXPECT_NEAR(got.r, 0, 1);
+    EXPECT_NEAR(got.g, 128, 1);
+    EXPECT_NEAR(got.b, 127, 1);
+    EXPECT_EQ(Pixel(5, kHeight - 2), kBlue);
+    EXPECT_EQ(Pixel(5, 1), kBlue);
+}
+
 // Unscaled blended copies draw only the pixels that are not fully transparent; what they
 // draw must land where the whole copy would have put it.
 TEST_F(SdlRenderBackendTest, AMostlyTransparentTextureDrawsItsInkInPlace) {

@@ -48,17 +48,18 @@ bool Opaque(const engine::Image& image, const SDL_Rect& area) {
     return true;
 }
 
-// The smallest box (rows top-down) that holds every pixel of image whose alpha is not 0.
-SDL_Rect InkedBox(const engine::Image& image) {
-    int left = image.width, right = -1, top = image.height, bottom = -1;
-    for (int y = 0; y < image.height; ++y) {
+// The smallest box (rows top-down) that holds every pixel of the area of image whose alpha
+// is not 0; empty when there is none.
+SDL_Rect InkedBox(const engine::Image& image, const SDL_Rect& area) {
+    int left = area.x + area.w, right = -1, top = area.y + area.h, bottom = -1;
+    for (int y = area.y; y < area.y + area.h; ++y) {
         const std::uint8_t* row = image.Pixel(0, y);
-        int first = 0;
-        while (first < image.width && row[4 * first + 3] == 0)
+        int first = area.x;
+        while (first < area.x + area.w && row[4 * first + 3] == 0)
             ++first;
-        if (first == image.width)
+        if (first == area.x + area.w)
             continue;
-        int last = image.width - 1;
+        int last = area.x + area.w - 1;
         while (row[4 * last + 3] == 0)
             --last;
         left = std::min(left, first);
@@ -464,6 +465,14 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
         // opaque would take a look at all of it.
         gpu.opaque = gpu.opaque && Opaque(image, area);
         gpu.parts.clear();
+        // Grown by the ink of what changed: a box that holds all the ink trims as well, and a
+        // painting layer the size of the screen is not looked at whole after each stroke.
+        if (gpu.inked) {
+            const SDL_Rect changed = InkedBox(image, area);
+            SDL_UnionRect(&*gpu.inked, &changed, &*gpu.inked);
+        }
+    } else {
+        gpu.parts.clear();
         gpu.inked.reset();
     }
     gpu.version = texture.version();
@@ -609,13 +618,13 @@ void SdlRenderBackend::FillOneColour(engine::Color32 colour, const engine::Color
 bool SdlRenderBackend::TrimToInk(const engine::TextureSource& source, SDL_Rect& part,
                                  SDL_FRect& dest) {
     const auto* texture = dynamic_cast<const engine::Texture*>(&source);
-    // A large texture is not worth a look at every pixel after each change.
-    constexpr int kMostPixelsLookedAt = 1 << 19;
-    if (!texture || texture->width() * texture->height() > kMostPixelsLookedAt)
+    if (!texture)
         return true;
     GpuTexture& gpu = textures_[source.id()];
-    if (!gpu.inked)
-        gpu.inked = InkedBox(texture->image());
+    if (!gpu.inked) {
+        const engine::Image& image = texture->image();
+        gpu.inked = InkedBox(image, {0, 0, image.width, image.height});
+    }
     SDL_Rect trimmed{};
     if (!SDL_IntersectRect(&part, &*gpu.inked, &trimmed))
         return false;

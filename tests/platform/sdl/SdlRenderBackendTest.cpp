@@ -256,7 +256,7 @@ TEST_F(SdlRenderBackendTest, AScaledPartOfOneColourBlendsTinted) {
 }
 
 // Unscaled blended copies draw only the pixels that are not fully transparent; what they
-// draw must land where the whole copy would have put it.
+// draw must land where the whole copy would have put it, also after a change.
 TEST_F(SdlRenderBackendTest, AMostlyTransparentTextureDrawsItsInkInPlace) {
     auto made = engine::Texture::Create(kSide, kSide);
     ASSERT_TRUE(made.Ok());
@@ -276,6 +276,13 @@ TEST_F(SdlRenderBackendTest, AMostlyTransparentTextureDrawsItsInkInPlace) {
     EXPECT_EQ(Pixel(14, 13), kRed);
     EXPECT_EQ(Pixel(14, 12), kBlue);
     EXPECT_EQ(Pixel(13, 13), kBlue);
+    // Ink added later, outside what there was, shows too.
+    texture->SetPixel(12, 2, kRed);
+    texture->Apply();
+    backend_->Draw(List({engine::MakeQuad({left, bottom, kSide, kSide}, texture)}, Color::Blue()),
+                   nullptr);
+    EXPECT_EQ(Pixel(22, 4), kRed);
+    EXPECT_EQ(Pixel(13, 12), kRed);
 }
 
 // A frame that looks like the one on screen is skipped; any visible change is drawn.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,50 @@ bool Opaque(const engine::Image& image, const SDL_Rect& area) {
             return false;
     }
     return true;
+}
+
+// The smallest box (rows top-down) that holds every pixel of the area of image whose alpha
+// is not 0; empty when there is none.
+SDL_Rect InkedBox(const engine::Image& image, const SDL_Rect& area) {
+    int left = area.x + area.w, right = -1, top = area.y + area.h, bottom = -1;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const std::uint8_t* row = image.Pixel(0, y);
+        int first = area.x;
+        while (first < area.x + area.w && row[4 * first + 3] == 0)
+            ++first;
+        if (first == area.x + area.w)
+            continue;
+        int last = area.x + area.w - 1;
+        while (row[4 * last + 3] == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0)
+        return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// The colour of every pixel of the area (rows top-down), if they all have the same.
+std::optional<engine::Color32> OnlyColour(const engine::Image& image, const SDL_Rect& area) {
+    const std::uint8_t* first = image.Pixel(area.x, area.y);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const std::uint8_t* pixel = image.Pixel(area.x, y);
+        for (int x = 0; x < area.w; ++x) {
+            if (std::memcmp(pixel + 4 * x, first, 4) != 0)
+                return std::nullopt;
+        }
+    }
+    return engine::Color32{first[0], first[1], first[2], first[3]};
+}
+
+// Whether rect lies wholly on a target of width x height: the software renderer scales a
+// copy that crosses the edge through a buffer, blending it differently.
+bool Inside(const SDL_FRect& rect, int width, int height) {
+    return rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= static_cast<float>(width) &&
+           rect.y + rect.h <= static_cast<float>(height);
 }
 
 SDL_Color ToSdl(const engine::Color& c) {
@@ -164,6 +209,9 @@ void SdlRenderBackend::ApplyClip(const engine::DrawQuad& quad, int targetHeight)
 void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) {
     if (quad.clip && quad.clip->Empty())
         return;
+    // Blending or adding with no alpha at all leaves every pixel as it was.
+    if (quad.blend != engine::BlendMode::Replace && engine::Color32::From(quad.tint).a == 0)
+        return;
     ApplyClip(quad, targetHeight);
     SDL_Texture* texture = quad.texture ? Bind(quad.texture) : nullptr;
     if (quad.texture && !texture)
@@ -174,9 +222,8 @@ void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) 
     else
         SDL_SetRenderDrawBlendMode(renderer_, blend);
 
-    const bool opaque = texture && quad.blend == engine::BlendMode::Alpha && Untinted(quad.tint) &&
-                        textures_[quad.texture->id()].opaque;
-    if (texture && CopyRectangle(quad, texture, opaque, targetHeight))
+    const bool untinted = quad.blend == engine::BlendMode::Alpha && Untinted(quad.tint);
+    if (texture && CopyRectangle(quad, texture, untinted, targetHeight))
         return;
     std::vector<ClipVertex> polygon;
     for (size_t i = 0; i < 4; ++i)
@@ -225,7 +272,7 @@ std::optional<SourceRegion> RegionOf(const engine::DrawQuad& quad, int width, in
 // SDL's software renderer samples large textured triangles wrongly; a copy of a rectangle
 // is exact there and cheaper everywhere.
 bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture,
-                                     bool opaque, int targetHeight) {
+                                     bool untinted, int targetHeight) {
     const engine::Vector2 across = quad.corners[1] - quad.corners[0];
     const engine::Vector2 up = quad.corners[3] - quad.corners[0];
     const float w = across.Magnitude();
@@ -261,6 +308,7 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
         DrawTexelsAsQuads(quad, {region->rect, center.x, center.y, w, h}, *part, region->flip,
                           targetHeight))
         return true;
+    SDL_Rect source = part->source;
     SDL_FRect dest{static_cast<float>(part->centerX - part->width * 0.5),
                    static_cast<float>(targetHeight - part->centerY - part->height * 0.5),
                    static_cast<float>(part->width), static_cast<float>(part->height)};
@@ -272,11 +320,12 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
         dest = {left, top, std::round(dest.x + dest.w) - left, std::round(dest.y + dest.h) - top};
         // Turned or mirrored copies go through a buffer with transparent corners; only an
         // upright one covers its rectangle exactly.
-        if (opaque && region->flip == SDL_FLIP_NONE) {
+        const int width = static_cast<int>(dest.w);
+        const int height = static_cast<int>(dest.h);
+        const bool scaling = width != part->source.w || height != part->source.h;
+        const PartLook look = Look(*quad.texture, part->source);
+        if (untinted && region->flip == SDL_FLIP_NONE && look.opaque) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            const int width = static_cast<int>(dest.w);
-            const int height = static_cast<int>(dest.h);
-            const bool scaling = width != part->source.w || height != part->source.h;
             if (scaling && !quad.clip && software_) {
                 if (SDL_Texture* scaled =
                         ScaledCopy(quad.texture->id(), texture, part->source, width, height)) {
@@ -286,12 +335,19 @@ bool SdlRenderBackend::CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* 
                     return true;
                 }
             }
+        } else if (look.only && quad.blend == engine::BlendMode::Alpha && scaling && software_ &&
+                   Inside(dest, targetWidth_, targetHeight)) {
+            FillOneColour(*look.only, quad.tint, dest);
+            return true;
+        } else if (quad.blend != engine::BlendMode::Replace && region->flip == SDL_FLIP_NONE &&
+                   !scaling && !TrimToInk(*quad.texture, source, dest)) {
+            return true;
         }
     }
     const SDL_Color color = ToSdl(quad.tint);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    const int status = SDL_RenderCopyExF(renderer_, texture, &part->source, &dest, angle, nullptr,
+    const int status = SDL_RenderCopyExF(renderer_, texture, &source, &dest, angle, nullptr,
                                          static_cast<SDL_RendererFlip>(region->flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -391,7 +447,9 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
                0,
                {},
                false,
-               false};
+               false,
+               {},
+               {}};
         if (!gpu.texture) {
             engine::Log::Error(std::string("render: cannot create a texture: ") + SDL_GetError());
             textures_.erase(texture.id());
@@ -406,6 +464,16 @@ SDL_Texture* SdlRenderBackend::UploadTexture(const engine::Texture& texture) {
         // A texture with transparency stays blended after a change: knowing that it became
         // opaque would take a look at all of it.
         gpu.opaque = gpu.opaque && Opaque(image, area);
+        gpu.parts.clear();
+        // Grown by the ink of what changed: a box that holds all the ink trims as well, and a
+        // painting layer the size of the screen is not looked at whole after each stroke.
+        if (gpu.inked) {
+            const SDL_Rect changed = InkedBox(image, area);
+            SDL_UnionRect(&*gpu.inked, &changed, &*gpu.inked);
+        }
+    } else {
+        gpu.parts.clear();
+        gpu.inked.reset();
     }
     gpu.version = texture.version();
     // The draw list holds textures as const; the upload record is the backend's to clear.
@@ -424,7 +492,9 @@ SDL_Texture* SdlRenderBackend::TargetTexture(const engine::RenderTexture& target
            0,
            {},
            false,
-           false};
+           false,
+           {},
+           {}};
     if (!gpu.texture) {
         engine::Log::Error(std::string("render: cannot create a render target: ") + SDL_GetError());
         textures_.erase(target.id());
@@ -501,28 +571,84 @@ void SdlRenderBackend::Present() {
         beforePresent_();
     SDL_RenderPresent(renderer_);
     presented_ = true;
+    ++frame_;
     ReleaseUnused();
+}
+
+SdlRenderBackend::PartLook SdlRenderBackend::Look(const engine::TextureSource& source,
+                                                  const SDL_Rect& part) {
+    GpuTexture& gpu = textures_[source.id()];
+    if (gpu.opaque)
+        return {part, true, std::nullopt};
+    const auto* texture = dynamic_cast<const engine::Texture*>(&source);
+    if (!texture)
+        return {part, false, std::nullopt};
+    for (const PartLook& seen : gpu.parts) {
+        if (SDL_RectEquals(&seen.part, &part))
+            return seen;
+    }
+    const engine::Image& image = texture->image();
+    const SDL_Rect whole{0, 0, image.width, image.height};
+    SDL_Rect inside{};
+    PartLook look{part, false, std::nullopt};
+    if (SDL_IntersectRect(&part, &whole, &inside) && SDL_RectEquals(&inside, &part)) {
+        look.opaque = Opaque(image, part);
+        look.only = OnlyColour(image, part);
+    }
+    // A texture drawn in ever new parts (scrolled) keeps only its latest few.
+    constexpr std::size_t kMostParts = 32;
+    if (gpu.parts.size() >= kMostParts)
+        gpu.parts.clear();
+    gpu.parts.push_back(look);
+    return look;
+}
+
+void SdlRenderBackend::FillOneColour(engine::Color32 colour, const engine::Color& tint,
+                                     const SDL_FRect& dest) {
+    // Tinted as SDL tints a copy: each byte times the tint's, over 255.
+    const SDL_Color by = ToSdl(tint);
+    auto times = [](int a, int b) { return static_cast<Uint8>(a * b / 255); };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, times(colour.r, by.r), times(colour.g, by.g),
+                           times(colour.b, by.b), times(colour.a, by.a));
+    if (SDL_RenderFillRectF(renderer_, &dest) != 0)
+        engine::Log::Warning(std::string("render: filling a quad failed: ") + SDL_GetError());
+}
+
+bool SdlRenderBackend::TrimToInk(const engine::TextureSource& source, SDL_Rect& part,
+                                 SDL_FRect& dest) {
+    const auto* texture = dynamic_cast<const engine::Texture*>(&source);
+    if (!texture)
+        return true;
+    GpuTexture& gpu = textures_[source.id()];
+    if (!gpu.inked) {
+        const engine::Image& image = texture->image();
+        gpu.inked = InkedBox(image, {0, 0, image.width, image.height});
+    }
+    SDL_Rect trimmed{};
+    if (!SDL_IntersectRect(&part, &*gpu.inked, &trimmed))
+        return false;
+    dest.x += static_cast<float>(trimmed.x - part.x);
+    dest.y += static_cast<float>(trimmed.y - part.y);
+    dest.w = static_cast<float>(trimmed.w);
+    dest.h = static_cast<float>(trimmed.h);
+    part = trimmed;
+    return true;
 }
 
 SDL_Texture* SdlRenderBackend::ScaledCopy(std::uint64_t id, SDL_Texture* texture,
                                           const SDL_Rect& source, int width, int height) {
-    Scaled& copy = scaled_[id];
+    const ScaledKey key{id, source.x, source.y, source.w, source.h, width, height};
+    Scaled& copy = scaled_[key];
+    copy.drawnInFrame = frame_;
     const std::uint64_t version = textures_[id].version;
-    int copyWidth = 0;
-    int copyHeight = 0;
-    if (copy.texture)
-        SDL_QueryTexture(copy.texture, nullptr, nullptr, &copyWidth, &copyHeight);
-    const bool same = copy.from == texture && copy.version == version &&
-                      SDL_RectEquals(&copy.source, &source) && copyWidth == width &&
-                      copyHeight == height;
-    if (same)
+    if (copy.texture && copy.from == texture && copy.version == version)
         return copy.texture;
-    if (copyWidth != width || copyHeight != height) {
-        SDL_DestroyTexture(copy.texture);
+    if (!copy.texture) {
         copy.texture =
             SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!copy.texture) {
-            scaled_.erase(id);
+            scaled_.erase(key);
             return nullptr;
         }
         SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_NONE);
@@ -533,12 +659,11 @@ SDL_Texture* SdlRenderBackend::ScaledCopy(std::uint64_t id, SDL_Texture* texture
     SDL_SetRenderTarget(renderer_, drawingInto);
     if (!drawn) {
         SDL_DestroyTexture(copy.texture);
-        scaled_.erase(id);
+        scaled_.erase(key);
         return nullptr;
     }
     copy.from = texture;
     copy.version = version;
-    copy.source = source;
     return copy.texture;
 }
 
@@ -551,7 +676,7 @@ void SdlRenderBackend::ReleaseUnused() {
         SDL_DestroyTexture(gpu.texture);
         return true;
     });
-    DropScaledCopiesOfGoneTextures();
+    DropStaleScaledCopies();
 }
 
 void SdlRenderBackend::Release(std::uint64_t textureId) {
@@ -560,14 +685,15 @@ void SdlRenderBackend::Release(std::uint64_t textureId) {
         return;
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
-    DropScaledCopiesOfGoneTextures();
+    DropStaleScaledCopies();
 }
 
-void SdlRenderBackend::DropScaledCopiesOfGoneTextures() {
+void SdlRenderBackend::DropStaleScaledCopies() {
     std::erase_if(scaled_, [this](const auto& entry) {
-        if (textures_.contains(entry.first))
+        const Scaled& copy = entry.second;
+        if (textures_.contains(std::get<0>(entry.first)) && copy.drawnInFrame + 2 > frame_)
             return false;
-        SDL_DestroyTexture(entry.second.texture);
+        SDL_DestroyTexture(copy.texture);
         return true;
     });
 }

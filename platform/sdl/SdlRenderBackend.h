@@ -4,10 +4,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/storage/Image.h"
 #include "platform/sdl/TargetClip.h"
@@ -49,6 +54,11 @@ class SdlRenderBackend final : public engine::RenderBackend {
     bool presentedLastFrame() const { return presented_; }
 
   private:
+    struct PartLook {
+        SDL_Rect part{};
+        bool opaque = false;                  // every pixel's alpha is 255
+        std::optional<engine::Color32> only;  // the colour of every pixel, if just one
+    };
     struct GpuTexture {
         SDL_Texture* texture = nullptr;
         int width = 0;
@@ -57,6 +67,11 @@ class SdlRenderBackend final : public engine::RenderBackend {
         std::weak_ptr<const engine::TextureSource> owner;  // gone: the copy can go too
         bool sampled = false;
         bool opaque = false;  // every pixel's alpha is 255 (render targets: never)
+        // Parts of a texture with transparency looked at since its last upload: the middle
+        // of a framed panel is opaque, or one colour, though its corners are not.
+        std::vector<PartLook> parts;
+        // The box of the pixels that are not fully transparent, once looked for.
+        std::optional<SDL_Rect> inked;
     };
 
     void DrawOnto(const engine::DrawList& list, engine::RenderTexture* target);
@@ -64,13 +79,22 @@ class SdlRenderBackend final : public engine::RenderBackend {
     bool Changed(const std::vector<engine::DrawList>& lists) const;
     bool TexturesChanged(const engine::DrawList& list) const;
     SDL_Texture* Bind(const std::shared_ptr<const engine::TextureSource>& source);
-    // The source part of an opaque texture scaled to width x height, kept while the texture,
-    // the part and the size stay the same: the software renderer's scaling of a large photo
-    // costs more than the rest of a frame, a copy of the scaled pixels little. Null on GPU
-    // renderers and when the copy cannot be made.
+    // Cuts an unscaled copy of part to dest down to the pixels of the texture that are not
+    // fully transparent, which blending would leave as they are; false when none are left.
+    bool TrimToInk(const engine::TextureSource& source, SDL_Rect& part, SDL_FRect& dest);
+    // How the part (rows top-down) of a texture looks; a render target's parts are unknown.
+    PartLook Look(const engine::TextureSource& source, const SDL_Rect& part);
+    // Blends a part of one colour scaled to dest as a flat rectangle: on the software
+    // renderer the same pixels as the scaled copy, drawn without reading the texture.
+    void FillOneColour(engine::Color32 colour, const engine::Color& tint, const SDL_FRect& dest);
+    // The opaque source part of a texture scaled to width x height, kept while the texture,
+    // the part and the size stay the same and it was drawn in one of the last two frames: the
+    // software renderer's scaling of a large photo or a panel costs more than the rest of a
+    // frame, a copy of the scaled pixels little. Null when the copy cannot be made.
     SDL_Texture* ScaledCopy(std::uint64_t id, SDL_Texture* texture, const SDL_Rect& source,
                             int width, int height);
-    void DropScaledCopiesOfGoneTextures();
+    // Drops scaled copies of textures that are gone or that were not drawn lately.
+    void DropStaleScaledCopies();
     SDL_Texture* UploadTexture(const engine::Texture& texture);
     SDL_Texture* TargetTexture(const engine::RenderTexture& target);
     // Makes target (null: the screen) current; returns its height in pixels for flipping y
@@ -83,7 +107,8 @@ class SdlRenderBackend final : public engine::RenderBackend {
     // another shape.
     // An opaque texture drawn upright and untinted replaces what is there: the same pixels
     // as blending, copied faster.
-    bool CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture, bool opaque,
+    // untinted: alpha blended with a white tint, so that an opaque part may be copied.
+    bool CopyRectangle(const engine::DrawQuad& quad, SDL_Texture* texture, bool untinted,
                        int targetHeight);
     // Reads rect of the target (null: the screen) into rows top-down, rowBytes apart.
     engine::Status ReadTarget(engine::RenderTexture* source, const SDL_Rect& rect,
@@ -104,9 +129,12 @@ class SdlRenderBackend final : public engine::RenderBackend {
         SDL_Texture* texture = nullptr;
         SDL_Texture* from = nullptr;
         std::uint64_t version = 0;
-        SDL_Rect source{};
+        std::uint64_t drawnInFrame = 0;
     };
-    std::unordered_map<std::uint64_t, Scaled> scaled_;  // by the id of the texture scaled
+    // Texture id, source part (x, y, w, h), scaled width and height.
+    using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
+    std::map<ScaledKey, Scaled> scaled_;
+    std::uint64_t frame_ = 0;  // frames presented
     bool software_ = false;
     std::vector<engine::DrawList> shown_;  // the frame on screen
     PixelSize shownSize_;

@@ -139,6 +139,10 @@ TEST_F(SdlRenderBackendTest, BlendModesCombineWithWhatIsThere) {
         {engine::BlendMode::Alpha, Color::FromBytes(0, 200, 0, 128), {50, 100, 0, 255}},
         // Replace overwrites, alpha included: how a transparent fill clears a target.
         {engine::BlendMode::Replace, Color::FromBytes(0, 200, 0, 128), {0, 200, 0, 128}},
+        // With no alpha at all, only Replace leaves a mark.
+        {engine::BlendMode::Alpha, Color::FromBytes(0, 200, 0, 0), {100, 0, 0, 255}},
+        {engine::BlendMode::Additive, Color::FromBytes(0, 200, 0, 0), {100, 0, 0, 255}},
+        {engine::BlendMode::Replace, Color::FromBytes(0, 200, 0, 0), {0, 200, 0, 0}},
     };
     for (const Case& c : cases) {
         engine::DrawQuad quad = engine::MakeQuad({0, 0, kWidth, kHeight}, nullptr, c.tint);
@@ -208,6 +212,77 @@ TEST_F(SdlRenderBackendTest, EachPartOfAScaledTextureShowsItself) {
         EXPECT_EQ(Pixel(20, kHeight - 2), part.expected) << part.v0;
         EXPECT_EQ(Pixel(20, 1), part.expected) << part.v0;
     }
+}
+
+// An opaque part of a texture with transparency is copied (scaled, from a kept copy); its
+// transparent part, and the opaque one once made transparent, must still let the background
+// through.
+TEST_F(SdlRenderBackendTest, OnlyOpaquePartsOfATextureCoverWhatIsThere) {
+    const auto texture = TwoHalves(kRed, {0, 0, 0, 0});
+    auto drawHalf = [&](float v0, float v1) {
+        engine::DrawQuad quad = engine::MakeQuad({0, 0, kWidth, kHeight}, texture);
+        quad.uvs = {engine::Vector2{0, v0}, engine::Vector2{1, v0}, engine::Vector2{1, v1},
+                    engine::Vector2{0, v1}};
+        backend_->Draw(List({quad}, Color::Blue()), nullptr);
+    };
+    drawHalf(0.0f, 0.5f);
+    EXPECT_EQ(Pixel(20, kHeight - 2), kRed);
+    drawHalf(0.5f, 1.0f);
+    EXPECT_EQ(Pixel(20, kHeight - 2), kBlue);
+    for (int y = 0; y < kSide / 2; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            texture->SetPixel(x, y, {255, 0, 0, 0});
+    }
+    texture->Apply();
+    drawHalf(0.0f, 0.5f);
+    EXPECT_EQ(Pixel(20, kHeight - 2), kBlue);
+    EXPECT_EQ(Pixel(20, 1), kBlue);
+}
+
+// A scaled part of one translucent colour is blended as a flat rectangle: tinted, and only
+// inside the quad.
+TEST_F(SdlRenderBackendTest, AScaledPartOfOneColourBlendsTinted) {
+    const auto texture = TwoHalves(kRed, {0, 255, 255, 128});
+    engine::DrawQuad quad = engine::MakeQuad({10, 0, 30, kHeight}, texture, Color{0, 1, 0, 1});
+    quad.uvs = {engine::Vector2{0, 0.5f}, engine::Vector2{1, 0.5f}, engine::Vector2{1, 1},
+                engine::Vector2{0, 1}};
+    backend_->Draw(List({quad}, Color::Blue()), nullptr);
+    const Color32 got = Pixel(20, kHeight - 2);
+    EXPECT_NEAR(got.r, 0, 1);
+    EXPECT_NEAR(got.g, 128, 1);
+    EXPECT_NEAR(got.b, 127, 1);
+    EXPECT_EQ(Pixel(5, kHeight - 2), kBlue);
+    EXPECT_EQ(Pixel(5, 1), kBlue);
+}
+
+// Unscaled blended copies draw only the pixels that are not fully transparent; what they
+// draw must land where the whole copy would have put it, also after a change.
+TEST_F(SdlRenderBackendTest, AMostlyTransparentTextureDrawsItsInkInPlace) {
+    auto made = engine::Texture::Create(kSide, kSide);
+    ASSERT_TRUE(made.Ok());
+    const auto texture = *made;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            texture->SetPixel(x, y, {0, 0, 0, 0});
+    }
+    texture->SetPixel(3, 10, kRed);
+    texture->SetPixel(4, 11, kRed);
+    texture->Apply();
+    const float left = 10;
+    const float bottom = 2;
+    backend_->Draw(List({engine::MakeQuad({left, bottom, kSide, kSide}, texture)}, Color::Blue()),
+                   nullptr);
+    EXPECT_EQ(Pixel(13, 12), kRed);
+    EXPECT_EQ(Pixel(14, 13), kRed);
+    EXPECT_EQ(Pixel(14, 12), kBlue);
+    EXPECT_EQ(Pixel(13, 13), kBlue);
+    // Ink added later, outside what there was, shows too.
+    texture->SetPixel(12, 2, kRed);
+    texture->Apply();
+    backend_->Draw(List({engine::MakeQuad({left, bottom, kSide, kSide}, texture)}, Color::Blue()),
+                   nullptr);
+    EXPECT_EQ(Pixel(22, 4), kRed);
+    EXPECT_EQ(Pixel(13, 12), kRed);
 }
 
 // A frame that looks like the one on screen is skipped; any visible change is drawn.

@@ -29,6 +29,11 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# Emscripten's built-in SDL 1.2 (headers on the default include path, a JavaScript version at
+# link time) must stay out of the way of the SDL2 built from source.
+add_compile_options(-sUSE_SDL=0)
+add_link_options(-sUSE_SDL=0)
+
 # Tests and benchmarks run on the desktop; the page is tested in a browser from there.
 set(PHOTOPLAY_BUILD_TESTS OFF CACHE BOOL "" FORCE)
 set(PHOTOPLAY_BUILD_BENCH OFF CACHE BOOL "" FORCE)

@@ -40,7 +40,9 @@ EMSCRIPTEN_KEEPALIVE void photoplay_file_chosen(const char* path) {
 }
 
 EMSCRIPTEN_KEEPALIVE void photoplay_file_chooser_cancelled() {
-    if (platform::GalleryBridge* gallery = platform::web::CurrentGallery())
+    if (platform::GalleryBridge* gallery = platform::web::CurrentGallery()) {
+        engine::Log::Info("web: the photo chooser closed without a photo");
         gallery->CancelPicker();
+    }
 }
 }

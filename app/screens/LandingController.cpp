@@ -179,7 +179,7 @@ void LandingController::HandleSelectRecent(const std::string& path) {
         return;
     AudioController::StopAll(false);
     DisableButton(aboutButton.Get());
-    // Decoded on the worker; the screen stays interactive until the photo is a texture.
+    // Decoded on the worker, so frames go on until the photo is a texture.
     recentOnItsWay_ =
         RecentPhotos::LoadInBackground(path, [self = engine::Handle<LandingController>(this)](
                                                  const std::shared_ptr<engine::Texture>& photo) {

@@ -1,6 +1,6 @@
 // A photo picked from the gallery until the activity can show it, through the calls the app
 // makes, beside the naive pair (stb_image decode + libpng's default encode) of the same
-// photo; and the landing screen's three recent thumbnails.
+// photo; and the landing screen's three recent thumbnails and a recent photo chosen.
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <stb/stb_image.h>
@@ -200,17 +200,25 @@ std::vector<std::string> StoreRecents(AppWorld& world, bool earlierFiles) {
 }
 
 enum class Part { MainThread, UntilShown };
+// What the landing screen reads of its recent photos: the three thumbnails, or the newest
+// photo whole, as a press on its thumbnail opens it.
+enum class Read { Thumbnails, Photo };
 
-// The landing screen's three thumbnails: the main thread's part (the requests, then the
-// textures once decoded) with the worker's decodes not timed, or the whole until all three
-// are shown.
-void BM_LandingThumbnails(benchmark::State& state, Part part, bool earlierFiles) {
+// The main thread's part (the requests, then the textures once decoded) with the worker's
+// decodes not timed, or the whole until every texture has arrived.
+void BM_LandingRecents(benchmark::State& state, Read read, Part part, bool earlierFiles) {
     AppWorld world;
-    const std::vector<std::string> entries = StoreRecents(world, earlierFiles);
-    int shown = 0;
+    std::vector<std::string> entries = StoreRecents(world, earlierFiles);
+    if (read == Read::Photo)
+        entries.resize(1);
+    int arrived = 0;
     for (auto _ : state) {
-        for (const std::string& entry : entries)
-            app::RecentPhotos::LoadThumbnail(entry, [&shown](auto) { ++shown; });
+        for (const std::string& entry : entries) {
+            if (read == Read::Thumbnails)
+                app::RecentPhotos::LoadThumbnail(entry, [&arrived](auto) { ++arrived; });
+            else
+                (void)app::RecentPhotos::LoadInBackground(entry, [&arrived](auto) { ++arrived; });
+        }
         if (part == Part::MainThread)
             state.PauseTiming();
         world.bridge().WaitUntilIdle();
@@ -218,7 +226,7 @@ void BM_LandingThumbnails(benchmark::State& state, Part part, bool earlierFiles)
             state.ResumeTiming();
         world.engine.mainThread().Drain();
     }
-    state.counters["shown"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
+    state.counters["arrived"] = benchmark::Counter(arrived, benchmark::Counter::kAvgIterations);
 }
 
 // Rows named by the photo's megapixels, the pick and the naive pair side by side. The Time
@@ -246,10 +254,20 @@ const bool kRegistered = [] {
             const std::string name = std::string("BM_LandingThumbnails/") +
                                      (part == Part::MainThread ? "main_thread" : "until_shown") +
                                      (earlierFiles ? "/earlier_files" : "");
-            benchmark::RegisterBenchmark(name.c_str(), BM_LandingThumbnails, part, earlierFiles)
+            benchmark::RegisterBenchmark(name.c_str(), BM_LandingRecents, Read::Thumbnails, part,
+                                         earlierFiles)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(10);
         }
+    }
+    // A recent photo chosen: BM_RecentPick/until_opened is the decode the main thread did
+    // itself before it moved to the worker.
+    for (Part part : {Part::MainThread, Part::UntilShown}) {
+        const std::string name = std::string("BM_RecentPick/") +
+                                 (part == Part::MainThread ? "main_thread" : "until_opened");
+        benchmark::RegisterBenchmark(name.c_str(), BM_LandingRecents, Read::Photo, part, false)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
     }
     return true;
 }();

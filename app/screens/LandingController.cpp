@@ -174,10 +174,21 @@ void LandingController::ImagePicked(const std::shared_ptr<engine::Texture>& img,
 }
 
 void LandingController::HandleSelectRecent(const std::string& path) {
+    // One recent photo at a time: a second would replace the first under the opening screen.
+    if (recentOnItsWay_)
+        return;
     AudioController::StopAll(false);
     DisableButton(aboutButton.Get());
-    if (std::shared_ptr<engine::Texture> photo = RecentPhotos::Load(path))
-        OpenActivity(photo);
+    // Decoded on the worker, so frames go on until the photo is a texture.
+    recentOnItsWay_ =
+        RecentPhotos::LoadInBackground(path, [self = engine::Handle<LandingController>(this)](
+                                                 const std::shared_ptr<engine::Texture>& photo) {
+            if (!self)
+                return;
+            self->recentOnItsWay_ = false;
+            if (photo)
+                OpenActivity(photo);
+        });
 }
 
 const engine::MethodTable& LandingController::Methods() const {

@@ -59,6 +59,7 @@ class LandingController : public ModuleControllerBase {
 
     ComponentSubscription imagePicked_;
     int recentsForgotten_ = 0;
+    bool recentOnItsWay_ = false;  // a chosen recent photo is being decoded
 };
 
 }  // namespace app

@@ -53,31 +53,51 @@ std::vector<std::string> RecentPhotos::Newest(std::string_view list, std::size_t
     return entries;
 }
 
-std::shared_ptr<engine::Texture> RecentPhotos::Load(const std::string& entry) {
-    const std::optional<std::filesystem::path> path = ReadableFile(entry);
+namespace {
+
+// Decodes the file an entry names on the gallery bridge's worker, so that the main thread
+// only makes the texture; done hears it (null when it does not decode) at a later frame, in
+// the order of the requests. False, without a call, when the file cannot be read.
+bool DecodeInBackground(
+    const std::string& entry,
+    std::function<engine::Result<engine::Image>(const std::filesystem::path&)> decode,
+    std::function<void(std::shared_ptr<engine::Texture>)> done) {
+    std::optional<std::filesystem::path> path = ReadableFile(entry);
     if (!path)
-        return nullptr;
+        return false;
+    engine::Engine::Current()->GetService<platform::GalleryBridge>().RunInBackground(
+        [path = *path, decode = std::move(decode)] { return decode(path); },
+        [entry, path = *path, done = std::move(done)](engine::Result<engine::Image> decoded) {
+            done(ToTexture(entry, path, std::move(decoded)));
+        });
+    return true;
+}
+
+}  // namespace
+
+bool RecentPhotos::LoadInBackground(const std::string& entry,
+                                    std::function<void(std::shared_ptr<engine::Texture>)> opened) {
     // The limits of a gallery pick, as the bridge is configured.
-    engine::Engine* engine = engine::Engine::Current();
-    const int side = engine ? engine->GetService<platform::GalleryBridge>().limits().maxLongestSide
-                            : platform::GalleryLimits{}.maxLongestSide;
-    return ToTexture(entry, *path, platform::LoadPhoto(*path, side));
+    const int side =
+        engine::Engine::Current()->GetService<platform::GalleryBridge>().limits().maxLongestSide;
+    return DecodeInBackground(
+        entry,
+        [side](const std::filesystem::path& path) { return platform::LoadPhoto(path, side); },
+        std::move(opened));
 }
 
 void RecentPhotos::LoadThumbnail(const std::string& entry,
                                  std::function<void(std::shared_ptr<engine::Texture>)> shown) {
-    std::optional<std::filesystem::path> path = ReadableFile(entry);
-    if (!path)
-        return;
     // A PNG cannot decode reduced: a photo file without the thumbnail it carries inflates
-    // whole on the worker, shrinking row by row. Only the small texture is made here.
-    engine::Engine::Current()->GetService<platform::GalleryBridge>().RunInBackground(
-        [path = *path] {
+    // whole on the worker, shrinking row by row.
+    (void)DecodeInBackground(
+        entry,
+        [](const std::filesystem::path& path) {
             engine::Result<engine::Image> thumbnail = TextureStore::ReadThumbnail(path);
             return thumbnail ? std::move(thumbnail) : platform::LoadPhoto(path, kThumbDecodeSide);
         },
-        [entry, path = *path, shown = std::move(shown)](engine::Result<engine::Image> decoded) {
-            if (auto texture = ToTexture(entry, path, std::move(decoded)))
+        [shown = std::move(shown)](std::shared_ptr<engine::Texture> texture) {
+            if (texture)
                 shown(std::move(texture));
         });
 }

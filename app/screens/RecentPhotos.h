@@ -26,10 +26,13 @@ class RecentPhotos {
 
     // The first `count` entries of the list, in list order.
     static std::vector<std::string> Newest(std::string_view list, std::size_t count = kShown);
-    // The photo an entry names, decoded by content within the limits of a gallery pick; null
-    // when the file is missing or is not a regular file (logged). A photo stored under the
-    // entry as a preference key stands in only for a file that does not decode.
-    static std::shared_ptr<engine::Texture> Load(const std::string& entry);
+    // The photo an entry names, decoded by content within the limits of a gallery pick on
+    // the gallery bridge's worker: opened with it on the main thread at a later frame. False,
+    // and no call, when the file is missing or is not a regular file (logged). A photo stored
+    // under the entry as a preference key stands in only for a file that does not decode;
+    // without one opened hears null.
+    static bool LoadInBackground(const std::string& entry,
+                                 std::function<void(std::shared_ptr<engine::Texture>)> opened);
     // The same at thumbnail size (kThumbDecodeSide), decoded on the gallery bridge's worker:
     // shown (with a photo, never null) on the main thread at a later frame, or not at all
     // when there is nothing to show. Requests are answered in the order they were made.

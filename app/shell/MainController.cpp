@@ -2,6 +2,7 @@
 
 #include "app/shell/AboutScreen.h"
 #include "app/shell/Analytics.h"
+#include "app/shell/AppSettings.h"
 #include "app/shell/MainModel.h"
 #include "app/shell/ModuleControllerBase.h"
 #include "engine/assets/Resources.h"
@@ -47,8 +48,13 @@ void MainController::OnDependenciesChecked(platform::DependencyStatus status) {
         CurrentAnalyticsClient().EnableCollection(true);
         analyticsInitialized = true;
     } else {
-        engine::Log::Error("Could not resolve all analytics dependencies: " +
-                           std::to_string(static_cast<int>(status)));
+        const std::string line = "Could not resolve all analytics dependencies: " +
+                                 std::to_string(static_cast<int>(status));
+        // Switched off on purpose (--no-analytics), the same answer is expected, not a fault.
+        if (CurrentAppSettings().config().analytics)
+            engine::Log::Error(line);
+        else
+            engine::Log::Info(line);
     }
     LoadStart();
 }

@@ -146,11 +146,14 @@ void SdlRenderBackend::Draw(const engine::DrawList& list, engine::RenderTexture*
 }
 
 void SdlRenderBackend::PresentFrame(std::vector<engine::DrawList> lists) {
-    if (!Changed(lists)) {
+    const bool looksNew = LooksNew(lists);
+    if (!changed_ && !looksNew) {
         presented_ = false;
         ReleaseUnused();
         return;
     }
+    if (looksNew)
+        ++newLookingFrames_;
     for (const engine::DrawList& list : lists)
         DrawOnto(list, nullptr);
     Present();
@@ -159,10 +162,10 @@ void SdlRenderBackend::PresentFrame(std::vector<engine::DrawList> lists) {
     changed_ = false;
 }
 
-bool SdlRenderBackend::Changed(const std::vector<engine::DrawList>& lists) const {
+bool SdlRenderBackend::LooksNew(const std::vector<engine::DrawList>& lists) const {
     PixelSize size;
     SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
-    if (changed_ || size != shownSize_ || lists != shown_)
+    if (size != shownSize_ || lists != shown_)
         return true;
     return std::any_of(lists.begin(), lists.end(),
                        [this](const auto& list) { return TexturesChanged(list); });

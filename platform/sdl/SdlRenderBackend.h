@@ -52,6 +52,9 @@ class SdlRenderBackend final : public engine::RenderBackend {
     void Invalidate() { changed_ = true; }
     // False when the last frame was skipped because nothing visible had changed.
     bool presentedLastFrame() const { return presented_; }
+    // Frames presented because they looked different from the one before, not only because
+    // something was drawn outside a frame or they were invalidated.
+    std::uint64_t newLookingFrames() const { return newLookingFrames_; }
 
   private:
     struct PartLook {
@@ -75,8 +78,9 @@ class SdlRenderBackend final : public engine::RenderBackend {
     };
 
     void DrawOnto(const engine::DrawList& list, engine::RenderTexture* target);
-    // Whether the frame would look different from the one on screen.
-    bool Changed(const std::vector<engine::DrawList>& lists) const;
+    // Whether the frame would look different from the one last presented, whatever was
+    // drawn or invalidated since.
+    bool LooksNew(const std::vector<engine::DrawList>& lists) const;
     bool TexturesChanged(const engine::DrawList& list) const;
     SDL_Texture* Bind(const std::shared_ptr<const engine::TextureSource>& source);
     // Cuts an unscaled copy of part to dest down to the pixels of the texture that are not
@@ -140,6 +144,7 @@ class SdlRenderBackend final : public engine::RenderBackend {
     PixelSize shownSize_;
     bool changed_ = true;  // drawn outside a frame, or invalidated, since shown_ was presented
     bool presented_ = false;
+    std::uint64_t newLookingFrames_ = 0;
 };
 
 }  // namespace platform

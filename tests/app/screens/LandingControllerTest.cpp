@@ -65,6 +65,18 @@ class LandingWorld : public EntryWorld {
     bool AboutButtonUsable() {
         return landing().aboutButton->enabled() && landing().aboutButton->interactable;
     }
+    // Keeps the gallery worker busy until the promise is kept, so that nothing it decodes
+    // can arrive early.
+    std::promise<void> HoldWorker() {
+        std::promise<void> release;
+        bridge().RunInBackground(
+            [held = release.get_future().share()] {
+                held.wait();
+                return 0;
+            },
+            [](int) {});
+        return release;
+    }
     int StoredPhotoCount() {
         const auto folder = MainModel::PhotoFolder();
         if (!std::filesystem::exists(folder))
@@ -206,6 +218,7 @@ TEST(LandingControllerTest, APhotoStoredUnderTheRecentPathNeverStandsInForAMissi
         EXPECT_EQ(thumbs[0]->GetComponent<engine::RawImage>()->texture->width(), c.shownWidth)
             << c.name;
         world.Tap("recentThumb");
+        world.SettleGallery();
         ASSERT_NE(MainModel::Instance().ActivePhoto(), nullptr) << c.name;
         EXPECT_EQ(MainModel::Instance().ActivePhoto()->width(), c.shownWidth) << c.name;
     }
@@ -218,13 +231,7 @@ TEST(LandingControllerTest, TheScreenWorksBeforeItsThumbnailsArrive) {
     LandingWorld world;
     world.prefs().SetString("SavedImages", world.Photo("a.jpg") + "," + world.Photo("b.jpg") + ",");
     world.Boot();
-    std::promise<void> release;
-    world.bridge().RunInBackground(
-        [held = release.get_future().share()] {
-            held.wait();
-            return 0;
-        },
-        [](int) {});
+    std::promise<void> release = world.HoldWorker();
     MainController::Instance->LoadSceneForMode(AppMode::LANDING);
     world.StepUntil([] { return !MainController::Instance->ModuleIsLoading(); });
     world.harness.Step(2);
@@ -331,12 +338,13 @@ TEST(LandingControllerTest, ARecentPhotoOpensTheActivityWithAFreshCopy) {
     const auto shown = thumbs[0]->GetComponent<engine::RawImage>()->texture;
 
     world.Tap("recentThumb");
+    EXPECT_FALSE(world.AboutButtonUsable());
+    world.SettleGallery();
     EXPECT_EQ(world.Mode(), AppMode::ACTIVITY);
     const auto& active = MainModel::Instance().ActivePhoto();
     ASSERT_NE(active, nullptr);
     EXPECT_NE(active.get(), shown.get());
     EXPECT_EQ(active->width(), 80);
-    EXPECT_FALSE(world.AboutButtonUsable());
     world.WaitForModuleChange();
     EXPECT_TRUE(world.ActivityLoaded());
     EXPECT_EQ(world.prefs().GetString("SavedImages"), list);
@@ -349,10 +357,38 @@ TEST(LandingControllerTest, ALargeRecentPhotoOpensAtMostAtThePickSize) {
     world.prefs().SetString("SavedImages", world.Photo("wide.jpg", 3000, 200) + ",");
     world.Open();
     world.Tap("recentThumb");
+    world.SettleGallery();
     const auto& active = MainModel::Instance().ActivePhoto();
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(active->width(), platform::GalleryLimits{}.maxLongestSide);
     EXPECT_EQ(active->height(), 200 * platform::GalleryLimits{}.maxLongestSide / 3000);
+}
+
+// The chosen photo decodes on the gallery worker, held busy here, while the frames go on; a
+// second choice before it arrives is ignored, so the first photo is the one that opens.
+TEST(LandingControllerTest, ARecentPhotoDecodesOnTheWorkerAndTheFirstChoiceOpens) {
+    LandingWorld world;
+    world.prefs().SetString("SavedImages", world.Photo("first.jpg", 80, 60) + "," +
+                                               world.Photo("second.jpg", 64, 48) + ",");
+    world.Open();
+    auto thumbs = world.Thumbs();
+    ASSERT_EQ(thumbs.size(), 2u);
+    std::promise<void> release = world.HoldWorker();
+    thumbs[0]->HandleClick();
+    thumbs[1]->HandleClick();
+    world.harness.Step(5);
+    EXPECT_EQ(world.Mode(), AppMode::LANDING);
+    EXPECT_EQ(MainModel::Instance().ActivePhoto(), nullptr);
+    EXPECT_FALSE(world.AboutButtonUsable());
+
+    release.set_value();
+    world.SettleGallery();
+    EXPECT_EQ(world.Mode(), AppMode::ACTIVITY);
+    world.WaitForModuleChange();
+    EXPECT_TRUE(world.ActivityLoaded());
+    const auto& active = MainModel::Instance().ActivePhoto();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->width(), 80) << "the second choice never replaces the first";
 }
 
 TEST(LandingControllerTest, ARecentPhotoDeletedSinceTheScreenOpenedLeavesTheScreen) {

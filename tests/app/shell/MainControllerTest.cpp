@@ -54,15 +54,31 @@ TEST(MainControllerTest, AvailableAnalyticsIsEnabledAndHearsTheStart) {
 }
 
 TEST(MainControllerTest, UnavailableAnalyticsLogsTheStatusAndStillLoadsStart) {
-    ModuleWorld w(false);
-    w.LoadMain();
-    ASSERT_TRUE(w.Settle());
-    EXPECT_TRUE(w.Loaded("Start"));
-    EXPECT_EQ(w.harness.log().Count(engine::LogLevel::Error, "analytics dependencies: 7"), 1);
-    EXPECT_FALSE(w.main().analyticsInitialized);
-    w.main().LogStartEvent();
-    EXPECT_FALSE(w.harness.log().Contains("logging start event"));
-    EXPECT_FALSE(engine::Files::Exists(w.data / "analytics" / "events.jsonl"));
+    // Switched off on purpose the status is information; an event log that cannot be
+    // written (a file where its folder belongs) is an error.
+    struct Case {
+        const char* name;
+        bool analytics;
+        engine::LogLevel level;
+        engine::LogLevel notAt;
+    };
+    using engine::LogLevel;
+    for (const Case& c : {Case{"switched off", false, LogLevel::Info, LogLevel::Error},
+                          Case{"log not writable", true, LogLevel::Error, LogLevel::Info}}) {
+        SCOPED_TRACE(c.name);
+        ModuleWorld w(c.analytics);
+        ASSERT_TRUE(engine::Files::Write(w.data / "analytics", std::string("in the way")));
+        w.LoadMain();
+        ASSERT_TRUE(w.Settle());
+        EXPECT_TRUE(w.Loaded("Start"));
+        const char* const line = "Could not resolve all analytics dependencies: 7";
+        EXPECT_EQ(w.harness.log().Count(c.level, line), 1);
+        EXPECT_EQ(w.harness.log().Count(c.notAt, line), 0);
+        EXPECT_FALSE(w.main().analyticsInitialized);
+        w.main().LogStartEvent();
+        EXPECT_FALSE(w.harness.log().Contains("logging start event"));
+        EXPECT_FALSE(engine::Files::Exists(w.data / "analytics" / "events.jsonl"));
+    }
 }
 
 TEST(MainControllerTest, NoModuleLoadsBeforeTheAnalyticsCheckAnswers) {

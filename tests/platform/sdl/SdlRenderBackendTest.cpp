@@ -299,48 +299,51 @@ TEST_F(SdlRenderBackendTest, OnlyFramesThatChangedArePresented) {
         const char* name;
         std::function<std::vector<DrawList>()> change;  // made before the second frame
         bool presented;
+        bool looksNew;  // counted as a frame that differs, not only as one drawn again
     };
     const Case cases[] = {
-        {"nothing", frame, false},
+        {"nothing", frame, false, false},
         {"a quad moved",
          [&] {
              return frame(engine::MakeQuad({0.5f, 0, 20, 20}, nullptr));
          },
-         true},
+         true, true},
         {"a quad's tint",
          [&] {
              return frame(engine::MakeQuad({0, 0, 20, 20}, nullptr, Color::Red()));
          },
-         true},
+         true, true},
         {"a texture applied",
          [&] {
              texture->Apply();
              return frame();
          },
-         true},
+         true, true},
         {"a target drawn into",
          [&] {
              backend_->Draw(DrawList{16, 16, Color::Red(), {}}, target->get());
              return frame();
          },
-         true},
+         true, false},
         {"invalidated",
          [&] {
              backend_->Invalidate();
              return frame();
          },
-         true},
+         true, false},
         {"one list fewer",
          [&] {
              return std::vector<DrawList>{List({picture, sampled})};
          },
-         true},
+         true, true},
     };
     for (const Case& c : cases) {
         backend_->PresentFrame(frame());
         backend_->PresentFrame(frame());
         ASSERT_FALSE(backend_->presentedLastFrame()) << c.name;
+        const std::uint64_t newLooks = backend_->newLookingFrames();
         backend_->PresentFrame(c.change());
+        EXPECT_EQ(backend_->newLookingFrames() - newLooks, c.looksNew ? 1u : 0u) << c.name;
         EXPECT_EQ(backend_->presentedLastFrame(), c.presented) << c.name;
     }
 }

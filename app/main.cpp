@@ -1,10 +1,14 @@
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <vector>
+
+// After a C library header, which defines __GLIBC__ where it is glibc.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/Version.h"
 #include "app/scenes/AppScenes.h"
@@ -18,6 +22,12 @@
 #include "platform/gallery/PicturesFolder.h"
 #include "platform/runtime/AppHost.h"
 #include "platform/runtime/CommandLine.h"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserLoop.h"
+#include "platform/web/BrowserSession.h"
+#include "platform/web/BrowserStorage.h"
+#endif
 
 namespace {
 
@@ -67,8 +77,10 @@ void AnnounceStart(engine::Engine& engine) {
 // the threshold after the first such buffer is freed and keep later photos in its heap, where
 // the freed space stays resident.
 void ReturnLargeBuffersToTheSystem() {
+#if defined(__GLIBC__)
     constexpr int kOwnPagesFrom = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
 }
 
 platform::GalleryBridge& Gallery() {
@@ -98,6 +110,9 @@ int main(int argc, char** argv) {
     callbacks.windowIcon = app::kWindowIconFile;
     callbacks.setUpScenes = [](engine::Engine& engine, const platform::RuntimeOptions& run) {
         ConfigureGallery(engine, run);
+#ifdef __EMSCRIPTEN__
+        engine.GetService<platform::web::BrowserSession>();
+#endif
         AnnounceStart(engine);
         app::RegisterAppScenes(engine, ConfigFrom(run));
         if (!engine.scenes().LoadSceneNow("Splash", engine::LoadSceneMode::Single)) {
@@ -117,6 +132,15 @@ int main(int argc, char** argv) {
             }
         }
     };
+#ifdef __EMSCRIPTEN__
+    // The browser's data folder; saved pictures are offered as downloads from memory.
+    options->dataDir = platform::web::kDataFolder;
+    options->gallery = "/pictures";
+    platform::web::RunInBrowser(
+        std::make_unique<platform::AppHost>(std::move(*options), std::move(callbacks)));
+    return 0;
+#else
     platform::AppHost host(std::move(*options), std::move(callbacks));
     return host.Run();
+#endif
 }

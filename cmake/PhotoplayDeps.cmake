@@ -1,6 +1,11 @@
-# Third-party libraries, all from the distribution (tools/install-deps installs them).
+# Third-party libraries, all from the distribution (tools/install-deps installs them); in the
+# browser build, the same libraries built from the distribution's sources by tools/build-web.
+if(EMSCRIPTEN)
+  include(PhotoplayWebDeps)
+else()
+  find_package(Threads REQUIRED)
+endif()
 find_package(PkgConfig REQUIRED)
-find_package(Threads REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(JPEG REQUIRED)
 pkg_check_modules(SPNG REQUIRED IMPORTED_TARGET spng)

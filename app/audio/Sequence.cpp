@@ -1,9 +1,8 @@
 #include "app/audio/Sequence.h"
 
-#include <charconv>
-
 #include "app/audio/AudioController.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace app {
 
@@ -11,18 +10,6 @@ namespace {
 
 constexpr const char* kWaitTask = "WaitForDelay";
 constexpr const char* kNullClip = "NULL AUDIO CLIP Added";
-
-// A float in its shortest general form ("0.5", "2").
-std::string FloatText(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
-}
-
-std::string CallerText(const std::source_location& caller) {
-    return std::string(caller.function_name()) + " at " + caller.file_name() + ":" +
-           std::to_string(caller.line());
-}
 
 std::string ClipText(const engine::AudioClipPtr& clip) {
     return clip ? clip->Name() : std::string(kNullClip);
@@ -56,17 +43,17 @@ void Sequence::AddAudioStep(engine::AudioClipPtr clip) {
 }
 
 void Sequence::AddWaitStep(float duration) {
-    Debug("AddWaitStep: " + FloatText(duration));
+    Debug("AddWaitStep: " + engine::FloatText(duration));
     steps.push_back(std::make_shared<SequenceStep_Wait>(duration));
 }
 
-void Sequence::AddActionStep(std::function<void()> callback, std::source_location caller) {
-    Debug("AddActionStep: " + CallerText(caller));
+void Sequence::AddActionStep(std::function<void()> callback, engine::CallSite caller) {
+    Debug("AddActionStep: " + caller.Text());
     steps.push_back(std::make_shared<SequenceStep_Action>(std::move(callback), true));
 }
 
-void Sequence::AddActionStepAndWait(std::function<void()> callback, std::source_location caller) {
-    Debug("AddActionStep: " + CallerText(caller));
+void Sequence::AddActionStepAndWait(std::function<void()> callback, engine::CallSite caller) {
+    Debug("AddActionStep: " + caller.Text());
     steps.push_back(std::make_shared<SequenceStep_Action>(std::move(callback), false));
 }
 
@@ -124,7 +111,7 @@ bool Sequence::RunStep(const SequenceStep* step) {
 }
 
 engine::Task Sequence::WaitForDelay(float duration) {
-    Debug("WaitForDelay: " + FloatText(duration));
+    Debug("WaitForDelay: " + engine::FloatText(duration));
     co_await engine::WaitForSeconds{duration};
     NextStep();
 }

@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
 #include "app/audio/SequenceStep.h"
+#include "engine/core/CallSite.h"
 #include "engine/core/Component.h"
 
 namespace app {
@@ -30,9 +30,9 @@ class Sequence : public engine::Component {
     void AddAudioStep(engine::AudioClipPtr clip);
     void AddWaitStep(float duration);
     void AddActionStep(std::function<void()> callback,
-                       std::source_location caller = std::source_location::current());
+                       engine::CallSite caller = engine::CallSite::Here());
     void AddActionStepAndWait(std::function<void()> callback,
-                              std::source_location caller = std::source_location::current());
+                              engine::CallSite caller = engine::CallSite::Here());
 
     void StartSequence();
     // Moves on to the next step; releases a held action step.

@@ -1,7 +1,7 @@
 #include "app/drawing/DabRow.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -48,8 +48,10 @@ void BlendDabRow(std::span<engine::Color> pixels, const float* factors, const en
     for (; j < pixels.size(); ++j) {
         const __m128i channels = BlendAndRound(pixels[j], factors[j], from);
         const __m128i halves = _mm_packs_epi32(channels, channels);
-        out[j] =
-            std::bit_cast<engine::Color32>(_mm_cvtsi128_si32(_mm_packus_epi16(halves, halves)));
+        const std::int32_t packed = _mm_cvtsi128_si32(_mm_packus_epi16(halves, halves));
+        std::uint8_t bytes[4];  // r, g, b, a in memory order, as in the four-pixel store
+        std::memcpy(bytes, &packed, sizeof bytes);
+        out[j] = {bytes[0], bytes[1], bytes[2], bytes[3]};
     }
 }
 

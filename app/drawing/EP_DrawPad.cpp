@@ -96,9 +96,9 @@ bool EP_DrawPad::PressStartsStroke(engine::Vector2 pos) const {
     const engine::GameObject* surface = drawSurface.Get();
     if (!surface)
         return hits.empty() || hits.front().gameObject.Get() == &gameObject();
-    const auto front = std::ranges::find_if(hits, [this](const engine::RaycastResult& hit) {
-        return hit.gameObject.Get() != &gameObject();
-    });
+    const auto front = std::find_if(
+        hits.begin(), hits.end(),
+        [this](const engine::RaycastResult& hit) { return hit.gameObject.Get() != &gameObject(); });
     if (front == hits.end())
         return false;
     const engine::GameObject* target = front->gameObject.Get();

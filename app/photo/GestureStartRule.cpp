@@ -14,16 +14,20 @@ namespace app {
 bool GestureStartRule::ClaimsGestures(const engine::GameObject& object) {
     if (object.GetComponent<engine::TouchShape>() != nullptr)
         return true;
-    return std::ranges::any_of(
-        object.GetComponents<engine::Component>(), [](const engine::Component* component) {
-            return dynamic_cast<const GestureClaimant*>(component) != nullptr;
-        });
+    const auto components = object.GetComponents<engine::Component>();
+    return std::any_of(components.begin(), components.end(),
+                       [](const engine::Component* component) {
+                           return dynamic_cast<const GestureClaimant*>(component) != nullptr;
+                       });
 }
 
 engine::GameObject* GestureStartRule::FirstTargetAmong(std::vector<engine::RaycastResult>& hits,
                                                        const engine::GameObject* obj,
                                                        TargetMode mode, HitLogging logging) {
-    std::ranges::stable_sort(hits, std::greater{}, &engine::RaycastResult::siblingIndex);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const engine::RaycastResult& a, const engine::RaycastResult& b) {
+                         return a.siblingIndex > b.siblingIndex;
+                     });
     for (const engine::RaycastResult& result : hits) {
         engine::GameObject* hit = result.gameObject.Get();
         if (hit == nullptr)

@@ -23,8 +23,8 @@ class SavedStates {
             entries_.emplace_back(&target, std::move(state));
     }
     State* Find(const engine::Transform& target) {
-        auto it = std::ranges::find_if(entries_,
-                                       [&](const auto& entry) { return entry.first == &target; });
+        auto it = std::find_if(entries_.begin(), entries_.end(),
+                               [&](const auto& entry) { return entry.first == &target; });
         return it == entries_.end() ? nullptr : &it->second;
     }
     void Forget(const engine::Transform& target) {

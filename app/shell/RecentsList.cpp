@@ -47,7 +47,8 @@ std::vector<std::string> RecentsList::WithNewest(std::string newest,
     for (const std::string& entry : older) {
         if (entries.size() == kKept)
             break;
-        if (std::ranges::find(entries, entry) == entries.end() && Present(entry, dataFolder))
+        if (std::find(entries.begin(), entries.end(), entry) == entries.end() &&
+            Present(entry, dataFolder))
             entries.push_back(entry);
     }
     return entries;

@@ -188,7 +188,7 @@ void StickerPinchScale::ClearStartState() {
 bool StickerPinchScale::AnyTransformGestureExecuting() const {
     const GestureRecognizer* gestures[] = {PanGesture.get(), RotateGesture.get(),
                                            ScaleGesture.get()};
-    return std::ranges::any_of(gestures, [](const GestureRecognizer* g) {
+    return std::any_of(std::begin(gestures), std::end(gestures), [](const GestureRecognizer* g) {
         return g != nullptr && g->State() == GestureState::Executing;
     });
 }

@@ -6,37 +6,75 @@
 
 namespace engine {
 
-void PictureWarmer::Start(std::filesystem::path root, std::filesystem::path folder) {
-    thread_ = {};  // stops and joins an earlier run
-    finished_ = false;
-    thread_ = std::jthread(
-        [this, root = std::move(root), folder = std::move(folder)](const std::stop_token& stop) {
-            Run(stop, root, folder);
-            finished_ = true;
-        });
+struct PictureWarmer::Walk {
+    int run;
+    std::filesystem::path root;
+    std::filesystem::path folder;
+    std::filesystem::recursive_directory_iterator next;  // opened by the first step
+    bool opened = false;
+};
+
+PictureWarmer::~PictureWarmer() {
+    const std::lock_guard lock(mutex_);
+    ++run_;  // the step still posted, if any, stops
 }
 
-void PictureWarmer::Run(const std::stop_token& stop, const std::filesystem::path& root,
-                        const std::filesystem::path& folder) {
+void PictureWarmer::Start(std::filesystem::path root, std::filesystem::path folder) {
+    int run = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        run = ++run_;
+        running_ = true;
+    }
+    auto walk = std::make_shared<Walk>(Walk{run, std::move(root), std::move(folder), {}});
+    worker_.Post([this, walk] { Step(walk); });
+}
+
+bool PictureWarmer::Running() const {
+    const std::lock_guard lock(mutex_);
+    return running_;
+}
+
+bool PictureWarmer::Current(const Walk& walk) const {
+    const std::lock_guard lock(mutex_);
+    return walk.run == run_;
+}
+
+void PictureWarmer::Finish(const Walk& walk) {
+    const std::lock_guard lock(mutex_);
+    if (walk.run == run_)
+        running_ = false;
+}
+
+void PictureWarmer::Step(const std::shared_ptr<Walk>& walk) {
+    if (!Current(*walk))
+        return;
     std::error_code error;
-    for (std::filesystem::recursive_directory_iterator it(root / folder, error), end;
-         !error && it != end && !stop.stop_requested(); it.increment(error)) {
-        if (!it->is_regular_file(error) || it->path().extension() != ".png")
-            continue;
-        auto bytes = Files::ReadBytes(it->path());
-        if (!bytes)
-            continue;  // the load that wants it reports the problem
+    auto& it = walk->next;
+    if (!walk->opened) {
+        it = std::filesystem::recursive_directory_iterator(walk->root / walk->folder, error);
+        walk->opened = true;
+    } else {
+        it.increment(error);
+    }
+    const std::filesystem::recursive_directory_iterator end;
+    while (!error && it != end && (!it->is_regular_file(error) || it->path().extension() != ".png"))
+        it.increment(error);
+    if (error || it == end) {
+        Finish(*walk);
+        return;
+    }
+    // A picture that cannot be read or decoded is left to the load that wants it to report.
+    if (auto bytes = Files::ReadBytes(it->path())) {
         DecodeLimits limits;
         limits.maxSide = Texture::kMaxSide;
-        auto image = DecodeImage(bytes.Value(), limits);
-        if (image)
-            Add({it->path().lexically_relative(root).generic_string(), std::move(image).Value()});
+        if (auto image = DecodeImage(bytes.Value(), limits)) {
+            const std::lock_guard lock(mutex_);
+            decoded_.emplace_back(it->path().lexically_relative(walk->root).generic_string(),
+                                  std::move(image).Value());
+        }
     }
-}
-
-void PictureWarmer::Add(Decoded picture) {
-    const std::lock_guard lock(mutex_);
-    decoded_.push_back(std::move(picture));
+    worker_.Post([this, walk] { Step(walk); });
 }
 
 std::vector<PictureWarmer::Decoded> PictureWarmer::TakeDecoded() {

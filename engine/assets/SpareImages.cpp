@@ -18,8 +18,8 @@ void SpareImages::Put(std::string path, Image image) {
 }
 
 std::optional<Image> SpareImages::Take(std::string_view path) {
-    const auto it = std::ranges::find(
-        images_, path, [](const auto& entry) -> std::string_view { return entry.first; });
+    const auto it = std::find_if(images_.begin(), images_.end(),
+                                 [path](const auto& entry) { return entry.first == path; });
     if (it == images_.end())
         return std::nullopt;
     Image image = std::move(it->second);

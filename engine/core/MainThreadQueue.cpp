@@ -44,7 +44,13 @@ MainThreadQueue::Expectation::~Expectation() {
 
 bool MainThreadQueue::WaitUntilNothingExpected(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
+#ifdef PHOTOPLAY_NO_THREADS
+    // Only the main thread could keep a promise, and it is the one asking.
+    static_cast<void>(timeout);
+    return expected_ == 0;
+#else
     return settled_.wait_for(lock, timeout, [this] { return expected_ == 0; });
+#endif
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ class MainThreadQueue {
     // Thread-safe.
     Expectation Expect() { return Expectation(*this); }
     // Blocks until no expectation is outstanding or the timeout has passed; false on timeout.
+    // Without threads it does not wait: it only tells whether one is outstanding.
     bool WaitUntilNothingExpected(std::chrono::milliseconds timeout);
 
   private:

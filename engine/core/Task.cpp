@@ -17,25 +17,25 @@ void Task::promise_type::unhandled_exception() {
     }
 }
 
-std::suspend_always Task::promise_type::await_transform(WaitForSeconds w) {
+SuspendAlways Task::promise_type::await_transform(WaitForSeconds w) {
     wait = WaitKind::Seconds;
     waitUntil = (clock ? clock->time : 0.0) + static_cast<double>(w.seconds);
     return {};
 }
 
-std::suspend_always Task::promise_type::await_transform(WaitForNextFrame) {
+SuspendAlways Task::promise_type::await_transform(WaitForNextFrame) {
     wait = WaitKind::NextFrame;
     waitFrame = clock ? clock->frameCount : 0;
     return {};
 }
 
-std::suspend_always Task::promise_type::await_transform(WaitForEndOfFrame) {
+SuspendAlways Task::promise_type::await_transform(WaitForEndOfFrame) {
     wait = WaitKind::EndOfFrame;
     waitFrame = clock ? clock->frameCount : 0;
     return {};
 }
 
-std::suspend_always Task::promise_type::await_transform(AsyncOperationPtr op) {
+SuspendAlways Task::promise_type::await_transform(AsyncOperationPtr op) {
     wait = WaitKind::Async;
     waitOperation = std::move(op);
     return {};

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <memory>
 #include <utility>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ struct Time;
 class Task {
   public:
     struct promise_type;
-    using CoHandle = std::coroutine_handle<promise_type>;
+    using CoHandle = CoroutineHandle<promise_type>;
 
     enum class WaitKind { None, NextFrame, Seconds, EndOfFrame, Async, Child };
 
@@ -37,15 +37,15 @@ class Task {
         const Time* clock = nullptr;
 
         Task get_return_object() { return Task(CoHandle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        SuspendAlways initial_suspend() noexcept { return {}; }
+        SuspendAlways final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
 
-        std::suspend_always await_transform(WaitForSeconds w);
-        std::suspend_always await_transform(WaitForNextFrame);
-        std::suspend_always await_transform(WaitForEndOfFrame);
-        std::suspend_always await_transform(AsyncOperationPtr op);
+        SuspendAlways await_transform(WaitForSeconds w);
+        SuspendAlways await_transform(WaitForNextFrame);
+        SuspendAlways await_transform(WaitForEndOfFrame);
+        SuspendAlways await_transform(AsyncOperationPtr op);
         struct ChildAwaiter {
             promise_type* parent;
             bool await_ready() const noexcept { return false; }

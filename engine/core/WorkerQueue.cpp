@@ -1,12 +1,36 @@
 #include "engine/core/WorkerQueue.h"
 
+#ifdef PHOTOPLAY_NO_THREADS
+#include "engine/core/Engine.h"
+#endif
+
 namespace engine {
 
-WorkerQueue::WorkerQueue() : thread_([this](std::stop_token stop) { Run(stop); }) {}
+#ifdef PHOTOPLAY_NO_THREADS
+
+WorkerQueue::WorkerQueue() : jobs_(Engine::Current()) {}
+
+WorkerQueue::~WorkerQueue() = default;
+
+void WorkerQueue::Post(std::function<void()> job) {
+    jobs_.Post(std::move(job));
+}
+
+void WorkerQueue::WaitUntilIdle() {
+    jobs_.RunAll();
+}
+
+#else
+
+WorkerQueue::WorkerQueue() : thread_([this] { Run(); }) {}
 
 WorkerQueue::~WorkerQueue() {
-    thread_.request_stop();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
     wake_.notify_all();
+    thread_.join();
 }
 
 void WorkerQueue::Post(std::function<void()> job) {
@@ -22,10 +46,13 @@ void WorkerQueue::WaitUntilIdle() {
     idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
-void WorkerQueue::Run(std::stop_token stop) {
+void WorkerQueue::Run() {
     std::unique_lock lock(mutex_);
-    // After a stop request the wait still reports queued jobs, so they all run first.
-    while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        // After a stop request the queued jobs still run first.
+        if (jobs_.empty())
+            break;
         std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();
         busy_ = true;
@@ -39,5 +66,7 @@ void WorkerQueue::Run(std::stop_token stop) {
     // Whoever waits for idleness must not wait forever.
     idle_.notify_all();
 }
+
+#endif
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
+
+#ifdef PHOTOPLAY_NO_THREADS
+#include "engine/core/FrameJobQueue.h"
+#else
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <mutex>
-#include <stop_token>
 #include <thread>
+#endif
 
 namespace engine {
 
@@ -13,6 +17,10 @@ namespace engine {
 // they hand results back through the engine's main-thread queue. Destroying the queue runs
 // every job already posted before the thread stops (a save or a log line asked for just
 // before quitting still reaches the disk).
+//
+// Built without threads (PHOTOPLAY_NO_THREADS), the jobs run on the main thread between the
+// frames of the engine current when the queue was made (see FrameJobQueue), and waiting
+// for idleness runs them at once.
 class WorkerQueue {
   public:
     WorkerQueue();
@@ -27,14 +35,19 @@ class WorkerQueue {
     void WaitUntilIdle();
 
   private:
-    void Run(std::stop_token stop);
+#ifdef PHOTOPLAY_NO_THREADS
+    FrameJobQueue jobs_;
+#else
+    void Run();
 
     std::mutex mutex_;
-    std::condition_variable_any wake_;
+    std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<std::function<void()>> jobs_;
+    std::deque<std::function<void()> > jobs_;
     bool busy_ = false;
-    std::jthread thread_;  // last: starts after, and stops before, the members it uses
+    bool stopping_ = false;
+    std::thread thread_;  // last: starts after the members it uses
+#endif
 };
 
 }  // namespace engine

@@ -27,13 +27,13 @@ void GestureHost::RemoveGesture(const std::shared_ptr<GestureRecognizer>& gestur
 }
 
 bool GestureHost::HasGesture(const GestureRecognizer& gesture) const {
-    return std::ranges::any_of(gestures_,
-                               [&gesture](const auto& w) { return w.lock().get() == &gesture; });
+    return std::any_of(gestures_.begin(), gestures_.end(),
+                       [&gesture](const auto& w) { return w.lock().get() == &gesture; });
 }
 
 std::size_t GestureHost::GestureCount() const {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(gestures_, [](const auto& w) { return !w.expired(); }));
+    return static_cast<std::size_t>(std::count_if(gestures_.begin(), gestures_.end(),
+                                                  [](const auto& w) { return !w.expired(); }));
 }
 
 void GestureHost::Update(std::span<const Touch> touches, float gameTime) {
@@ -75,7 +75,7 @@ bool GestureHost::IsListening(const std::shared_ptr<GestureRecognizer>& gesture)
 }
 
 bool GestureHost::MayExecute(const GestureRecognizer& gesture) const {
-    return std::ranges::none_of(updating_, [this, &gesture](const auto& other) {
+    return std::none_of(updating_.begin(), updating_.end(), [this, &gesture](const auto& other) {
         // Cheapest tests first: IsListening walks the registry.
         return other.get() != &gesture && IsActive(*other) && !gesture.MayExecuteWith(*other) &&
                IsListening(other);
@@ -106,7 +106,8 @@ std::vector<std::size_t> GestureHost::ActiveFirst() const {
     std::vector<std::size_t> order(updating_.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::ranges::stable_partition(order, [this](std::size_t i) { return IsActive(*updating_[i]); });
+    std::stable_partition(order.begin(), order.end(),
+                          [this](std::size_t i) { return IsActive(*updating_[i]); });
     return order;
 }
 

@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 const Touch* FindTouch(std::span<const Touch> frame, int fingerId) {
-    auto it = std::ranges::find(frame, fingerId, &Touch::fingerId);
+    auto it = std::find_if(frame.begin(), frame.end(),
+                           [fingerId](const Touch& touch) { return touch.fingerId == fingerId; });
     return it == frame.end() ? nullptr : &*it;
 }
 
@@ -14,7 +15,8 @@ const Touch* FindTouch(std::span<const Touch> frame, int fingerId) {
 
 int GestureRecognizer::TouchCount() const {
     return static_cast<int>(
-        std::ranges::count_if(tracked_, [](const TrackedTouch& t) { return !IsEnding(t.touch); }));
+        std::count_if(tracked_.begin(), tracked_.end(),
+                      [](const TrackedTouch& t) { return !IsEnding(t.touch); }));
 }
 
 void GestureRecognizer::Reset() {
@@ -30,9 +32,9 @@ void GestureRecognizer::AllowSimultaneousExecution(
 
 bool GestureRecognizer::MayExecuteWith(const GestureRecognizer& other) const {
     auto allows = [](const GestureRecognizer& a, const GestureRecognizer& b) {
-        return a.withAllGestures_ || std::ranges::any_of(a.simultaneous_, [&b](const auto& w) {
-                   return w.lock().get() == &b;
-               });
+        return a.withAllGestures_ ||
+               std::any_of(a.simultaneous_.begin(), a.simultaneous_.end(),
+                           [&b](const auto& w) { return w.lock().get() == &b; });
     };
     return allows(*this, other) || allows(other, *this);
 }
@@ -107,9 +109,9 @@ void GestureRecognizer::AcceptNewTouches(std::span<const Touch> frame, float tim
             return;
         if (touch.phase != TouchPhase::Began)
             continue;
-        if (std::ranges::find(tracked_, touch.fingerId, [](const TrackedTouch& t) {
-                return t.touch.fingerId;
-            }) != tracked_.end()) {
+        if (std::any_of(tracked_.begin(), tracked_.end(), [&touch](const TrackedTouch& t) {
+                return t.touch.fingerId == touch.fingerId;
+            })) {
             continue;
         }
         if (region && !region(touch.position))

@@ -1,5 +1,6 @@
 #include "engine/gestures/GestureService.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "engine/core/Component.h"
@@ -18,7 +19,8 @@ std::vector<RaycastResult> RaycastElementsAndShapes(const Engine& engine, Vector
     if (events == nullptr)
         return {};
     std::vector<RaycastResult> hits = events->RaycastAll(point);
-    std::ranges::move(events->RaycastTouchShapes(point), std::back_inserter(hits));
+    std::vector<RaycastResult> shapes = events->RaycastTouchShapes(point);
+    std::move(shapes.begin(), shapes.end(), std::back_inserter(hits));
     return hits;
 }
 

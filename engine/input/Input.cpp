@@ -34,7 +34,8 @@ void Input::ProcessFrame(float deltaTime) {
     std::vector<RawEvent> waiting;
     std::vector<int> blocked;  // fingers whose later events must keep their order
     for (const RawEvent& event : pending_) {
-        if (std::ranges::find(blocked, event.fingerId) == blocked.end() && Apply(event))
+        if (std::find(blocked.begin(), blocked.end(), event.fingerId) == blocked.end() &&
+            Apply(event))
             continue;
         blocked.push_back(event.fingerId);
         waiting.push_back(event);
@@ -92,19 +93,20 @@ bool Input::Apply(const RawEvent& event) {
 }
 
 Input::TouchState* Input::Find(int fingerId) {
-    auto it = std::ranges::find_if(
-        states_, [fingerId](const TouchState& s) { return s.touch.fingerId == fingerId; });
+    auto it = std::find_if(states_.begin(), states_.end(), [fingerId](const TouchState& s) {
+        return s.touch.fingerId == fingerId;
+    });
     return it == states_.end() ? nullptr : &*it;
 }
 
 void Input::UpdatePrimary() {
     const bool wasHeld = primaryHeld_;
-    primaryHeld_ = std::ranges::any_of(
-        states_, [](const TouchState& s) { return !IsFinished(s.touch.phase); });
-    primaryDown_ =
-        (!wasHeld && primaryHeld_) || std::ranges::any_of(states_, [](const TouchState& s) {
-            return s.touch.fingerId == kMouseId && s.touch.phase == TouchPhase::Began;
-        });
+    primaryHeld_ = std::any_of(states_.begin(), states_.end(),
+                               [](const TouchState& s) { return !IsFinished(s.touch.phase); });
+    primaryDown_ = (!wasHeld && primaryHeld_) ||
+                   std::any_of(states_.begin(), states_.end(), [](const TouchState& s) {
+                       return s.touch.fingerId == kMouseId && s.touch.phase == TouchPhase::Began;
+                   });
     primaryUp_ = wasHeld && !primaryHeld_;
     const TouchState* pointer = Find(kMouseId);
     if (!pointer && !states_.empty())

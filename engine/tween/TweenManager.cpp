@@ -58,14 +58,14 @@ void TweenManager::KillAll() {
 bool TweenManager::IsTweening(TweenTargetId target) const {
     if (target == kNoTweenTarget)
         return false;
-    return std::ranges::any_of(tweens_, [target](const auto& tween) {
+    return std::any_of(tweens_.begin(), tweens_.end(), [target](const auto& tween) {
         return !tween->Ended() && tween->Target() == target;
     });
 }
 
 std::size_t TweenManager::RunningCount() const {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(tweens_, [](const auto& tween) { return !tween->Ended(); }));
+    return static_cast<std::size_t>(std::count_if(
+        tweens_.begin(), tweens_.end(), [](const auto& tween) { return !tween->Ended(); }));
 }
 
 void TweenManager::ReportMissingAccessors() {

@@ -70,7 +70,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         ++canvasOrder;
     }
     // Cameras draw canvases by sorting order, then hierarchy order; later draws are in front.
-    std::ranges::stable_sort(hits, [](const Hit& a, const Hit& b) {
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.result.sortingOrder != b.result.sortingOrder)
             return a.result.sortingOrder > b.result.sortingOrder;
         if (a.canvasOrder != b.canvasOrder)
@@ -106,7 +106,9 @@ std::vector<RaycastResult> EventSystem::RaycastTouchShapes(Vector2 screenPoint) 
         r.isTouchShape = true;
         results.push_back(r);
     }
-    std::ranges::stable_sort(results, {}, &RaycastResult::distance);
+    std::stable_sort(
+        results.begin(), results.end(),
+        [](const RaycastResult& a, const RaycastResult& b) { return a.distance < b.distance; });
     return results;
 }
 
@@ -156,7 +158,7 @@ void EventSystem::ProcessFrame() {
     }
     // Touches that vanished without an end (the input was reset) release quietly.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
-        if (std::ranges::find(seen, it->first) == seen.end()) {
+        if (std::find(seen.begin(), seen.end(), it->first) == seen.end()) {
             Release(it->second, false);
             it = pointers_.erase(it);
         } else {

@@ -5,7 +5,8 @@
 namespace engine {
 
 UiEvent<PointerEventData>& EventTrigger::On(EventTriggerType type) {
-    auto it = std::ranges::find(triggers, type, &Entry::eventID);
+    auto it = std::find_if(triggers.begin(), triggers.end(),
+                           [type](const Entry& entry) { return entry.eventID == type; });
     if (it != triggers.end())
         return it->callback;
     return triggers.emplace_back(Entry{type, {}}).callback;

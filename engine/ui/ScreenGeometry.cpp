@@ -10,8 +10,8 @@ namespace engine {
 std::array<Vector2, 4> ScreenCorners(const Canvas& canvas, RectTransform& rect) {
     const auto world = rect.GetWorldCorners();
     std::array<Vector2, 4> screen;
-    std::ranges::transform(world, screen.begin(),
-                           [&](Vector3 w) { return canvas.WorldToScreen(w); });
+    std::transform(world.begin(), world.end(), screen.begin(),
+                   [&](Vector3 w) { return canvas.WorldToScreen(w); });
     return screen;
 }
 

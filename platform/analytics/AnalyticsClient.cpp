@@ -47,14 +47,17 @@ AnalyticsClient::AnalyticsClient(AnalyticsOptions options, engine::MainThreadQue
       mainThread_(mainThread) {}
 
 AnalyticsClient::~AnalyticsClient() {
-    checks_.clear();  // joins
+    checks_.reset();  // runs the checks asked for
     writer_.reset();  // writes what is queued
 }
 
 void AnalyticsClient::CheckDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
-    checks_.emplace_back([analytics = switch_, path = eventLogPath_, &queue = mainThread_,
-                          expectation = mainThread_.Expect(),
-                          continuation = std::move(continuation)] {
+    if (!checks_)
+        checks_ = std::make_unique<engine::WorkerQueue>();
+    // Held by the job until it has posted the continuation.
+    auto expectation = std::make_shared<engine::MainThreadQueue::Expectation>(mainThread_.Expect());
+    checks_->Post([analytics = switch_, path = eventLogPath_, &queue = mainThread_, expectation,
+                   continuation = std::move(continuation)] {
         const DependencyStatus status = CheckEventLog(analytics, path);
         queue.Post([continuation, status] {
             if (continuation)

@@ -7,10 +7,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/WorkerQueue.h"
 
 namespace platform {
 
@@ -44,7 +43,7 @@ class AnalyticsClient {
     AnalyticsClient(const AnalyticsClient&) = delete;
     AnalyticsClient& operator=(const AnalyticsClient&) = delete;
 
-    // Checks on a worker thread that events can be recorded, then posts continuation with the
+    // Checks on a worker queue that events can be recorded, then posts continuation with the
     // status to the main-thread queue: it runs when that queue is next drained, never inside
     // this call. The queue must outlive the client.
     void CheckDependenciesAsync(std::function<void(DependencyStatus)> continuation);
@@ -68,8 +67,8 @@ class AnalyticsClient {
     std::filesystem::path eventLogPath_;
     engine::MainThreadQueue& mainThread_;
     bool collecting_ = false;
-    std::unique_ptr<EventLogWriter> writer_;  // created when collection is first enabled
-    std::vector<std::jthread> checks_;
+    std::unique_ptr<EventLogWriter> writer_;       // created when collection is first enabled
+    std::unique_ptr<engine::WorkerQueue> checks_;  // created by the first check
 };
 
 }  // namespace platform

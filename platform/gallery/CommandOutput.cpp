@@ -1,5 +1,20 @@
 #include "platform/gallery/CommandOutput.h"
 
+#ifdef __EMSCRIPTEN__
+
+namespace platform {
+
+// A web page starts no programs.
+engine::Result<std::string> ReadCommandOutput(const std::vector<std::string>& arguments) {
+    return engine::Error{"cannot start " +
+                         (arguments.empty() ? std::string("a program") : arguments.front()) +
+                         " in the browser"};
+}
+
+}  // namespace platform
+
+#else
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -91,3 +106,5 @@ engine::Result<std::string> ReadCommandOutput(const std::vector<std::string>& ar
 }
 
 }  // namespace platform
+
+#endif

@@ -80,6 +80,13 @@ void GalleryBridge::OpenPicker() {
         PickFile(*std::exchange(presetPick_, std::nullopt));
         return;
     }
+    if (systemChooser_) {
+        // Asked again while open: the chooser may have been dismissed without telling.
+        ClosePicker();
+        pickerOpen_ = true;
+        systemChooser_();
+        return;
+    }
     // An overlay whose scene went away is opened afresh.
     if (pickerOpen_ && picker_ && picker_->root())
         return;

@@ -60,6 +60,11 @@ class GalleryBridge {
     // The fonts of the picker's labels, from the next OpenPicker on.
     void SetPickerFonts(GalleryPicker::Fonts fonts) { pickerFonts_ = std::move(fonts); }
 
+    // A chooser of the system's (the browser's file chooser) that replaces the overlay: from
+    // the next OpenPicker on, open is called instead, and the chooser answers through
+    // PickFile or CancelPicker. An empty function brings the overlay back.
+    void SetSystemChooser(std::function<void()> open) { systemChooser_ = std::move(open); }
+
     // Opens the picker overlay (see GalleryPicker); a picker already open stays as it is.
     // The choices and their thumbnails arrive over the next frames. A tap on a photo picks
     // it as PickFile does; the cancel button cancels as CancelPicker does.
@@ -136,6 +141,7 @@ class GalleryBridge {
     std::optional<std::filesystem::path> presetPick_;
     bool pickerOpen_ = false;
     GalleryPicker::Fonts pickerFonts_;
+    std::function<void()> systemChooser_;
     std::uint64_t pickerGeneration_ = 0;
     std::vector<std::filesystem::path> choices_;
     std::vector<std::shared_ptr<engine::Texture>> thumbnails_;

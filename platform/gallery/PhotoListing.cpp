@@ -35,7 +35,7 @@ std::vector<engine::Files::FileEntry> PhotoEntries(const std::filesystem::path& 
 }
 
 std::vector<std::filesystem::path> NewestFirst(std::vector<engine::Files::FileEntry> entries) {
-    std::ranges::sort(entries, [](const auto& a, const auto& b) {
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         if (a.modified != b.modified)
             return a.modified > b.modified;
         return a.path < b.path;
@@ -56,7 +56,8 @@ std::vector<std::filesystem::path> ListPhotosNewestFirst(const std::filesystem::
 std::vector<std::filesystem::path> PickerPhotos(const std::filesystem::path& galleryFolder,
                                                 const std::filesystem::path& sampleFolder) {
     std::vector<engine::Files::FileEntry> entries = PhotoEntries(galleryFolder);
-    std::ranges::move(PhotoEntries(galleryFolder / kSaveFolderName), std::back_inserter(entries));
+    std::vector<engine::Files::FileEntry> saved = PhotoEntries(galleryFolder / kSaveFolderName);
+    std::move(saved.begin(), saved.end(), std::back_inserter(entries));
     if (entries.empty())
         return ListPhotosNewestFirst(sampleFolder);
     return NewestFirst(std::move(entries));

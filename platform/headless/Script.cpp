@@ -7,6 +7,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/NumberText.h"
+
 namespace platform {
 namespace {
 
@@ -55,9 +57,8 @@ std::vector<std::string> Words(std::string_view s) {
 }
 
 std::optional<float> Number(const std::string& word) {
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value))
+    const std::optional<float> value = engine::ParseFloat(word);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }

@@ -50,17 +50,34 @@ AppHost::AppHost(RuntimeOptions options, AppCallbacks callbacks)
 AppHost::~AppHost() = default;
 
 int AppHost::Run() {
+    if (!Begin())
+        return 1;
+    paced_ = true;
+    std::optional<int> status;
+    while (!status)
+        status = RunFrame();
+    return Finish(*status);
+}
+
+bool AppHost::Begin() {
     if (engine::Status started = Start(); !started) {
         engine::Log::Error(started.ErrorMessage());
-        return 1;
+        return false;
     }
     if (callbacks_.setUpScenes) {
         if (engine::Status built = callbacks_.setUpScenes(*engine_, options_); !built) {
             engine::Log::Error("runtime: setting up the scenes failed: " + built.ErrorMessage());
-            return 1;
+            return false;
         }
     }
-    const int status = Loop();
+    // Scripted and headless runs step a fixed frame so that they repeat exactly.
+    fixedStep_ = options_.headless || script_.has_value();
+    frameLimit_ = FrameLimit();
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+int AppHost::Finish(int status) {
     if (callbacks_.onQuit)
         callbacks_.onQuit();
     return screenshotFailed_ ? 1 : status;
@@ -185,44 +202,49 @@ std::optional<int> AppHost::FrameLimit() const {
     return std::nullopt;
 }
 
-int AppHost::Loop() {
-    // Scripted and headless runs step a fixed frame so that they repeat exactly.
-    const bool fixedStep = options_.headless || script_.has_value();
-    const std::optional<int> limit = FrameLimit();
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool captured = false;
-    for (int frame = 0; !limit || frame < *limit; ++frame) {
-        if (pump_ && !pump_->Pump())
-            return 0;
-        if (script_) {
-            const ScriptState state = script_->AdvanceFrame();
-            if (state == ScriptState::Failed) {
-                std::fprintf(stderr, "%s\n", script_->failure().c_str());
-                return 1;
-            }
-            if (state == ScriptState::Finished)
-                break;
-            for (auto& path : scriptHost_->TakeScreenshotRequests())
-                pendingScreenshots_.push_back(std::move(path));
+std::optional<int> AppHost::RunFrame() {
+    if (frameLimit_ && frame_ >= *frameLimit_)
+        return EndRun();
+    if (pump_ && !pump_->Pump())
+        return 0;
+    if (script_) {
+        const ScriptState state = script_->AdvanceFrame();
+        if (state == ScriptState::Failed) {
+            std::fprintf(stderr, "%s\n", script_->failure().c_str());
+            return 1;
         }
-        if (options_.screenshot && limit && frame + 1 == *limit) {
-            pendingScreenshots_.push_back(*options_.screenshot);
-            captured = true;
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float measured =
-            static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-        last = now;
-        if (fixedStep) {
-            // Background work reports on a known frame, so scripted runs repeat exactly.
-            if (!engine_->mainThread().WaitUntilNothingExpected(kLongestBackgroundWait))
-                engine::Log::Warning("background work is late; the run goes on without it");
-        }
-        StepFrame(fixedStep ? kFixedFrame : std::clamp(measured, 0.0f, kLongestFrame));
+        if (state == ScriptState::Finished)
+            return EndRun();
+        for (auto& path : scriptHost_->TakeScreenshotRequests())
+            pendingScreenshots_.push_back(std::move(path));
     }
-    if (options_.screenshot && !captured) {
+    if (options_.screenshot && frameLimit_ && frame_ + 1 == *frameLimit_) {
+        pendingScreenshots_.push_back(*options_.screenshot);
+        captured_ = true;
+    }
+    StepFrame(NextFrameTime());
+    ++frame_;
+    return std::nullopt;
+}
+
+float AppHost::NextFrameTime() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float measured =
+        static_cast<float>(now - lastFrame_) / static_cast<float>(SDL_GetPerformanceFrequency());
+    lastFrame_ = now;
+    if (!fixedStep_)
+        return std::clamp(measured, 0.0f, kLongestFrame);
+    // Background work reports on a known frame, so scripted runs repeat exactly.
+    if (!engine_->mainThread().WaitUntilNothingExpected(kLongestBackgroundWait))
+        engine::Log::Warning("background work is late; the run goes on without it");
+    return kFixedFrame;
+}
+
+int AppHost::EndRun() {
+    if (options_.screenshot && !captured_) {
         // A script ended the run: show its last state once more to capture it.
         pendingScreenshots_.push_back(*options_.screenshot);
+        captured_ = true;
         StepFrame(kFixedFrame);
     }
     return 0;
@@ -233,6 +255,11 @@ void AppHost::StepFrame(float dt) {
         backend_->Invalidate();  // a screenshot reads a frame drawn now, not an older one
     const Uint64 start = SDL_GetPerformanceCounter();
     engine_->Step(dt);
+    if (paced_)
+        PaceFrame(start);
+}
+
+void AppHost::PaceFrame(Uint64 start) {
     const bool shown = backend_->presentedLastFrame();
     if (!window_ || (window_->vsync() && shown))
         return;

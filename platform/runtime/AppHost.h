@@ -52,6 +52,17 @@ class AppHost {
     // Runs the app to its end; returns the process exit status (0 success, 1 failure).
     int Run();
 
+    // The same run for a caller that owns the frame loop (the browser's animation frames):
+    // Begin once, then RunFrame once per frame until it returns the exit status, then Finish.
+    // Frames are not paced here; the caller's loop does that.
+    // Starts the engine, its devices and the first scenes; false, logged, when that fails.
+    bool Begin();
+    // One frame: events, the script's step, the engine's frame, screenshots. Returns the exit
+    // status once the run has ended (the window closed, the script or the frames done).
+    std::optional<int> RunFrame();
+    // Ends the run (onQuit: flush what must be kept); returns the process exit status.
+    int Finish(int status);
+
   private:
     engine::Status Start();
     // The data folder (--data-dir) and the installed data (PHOTOPLAY_ASSETS when set), once.
@@ -59,8 +70,13 @@ class AppHost {
     engine::Status StartScreen();
     engine::Status StartScript();
     void StartDevices();
-    int Loop();
+    // The run has reached its end: a screenshot asked for and not yet taken shows the last
+    // state once more.
+    int EndRun();
+    float NextFrameTime();
     void StepFrame(float dt);
+    // Sleeps out the rest of a frame that took less than a fixed frame (desktop windows only).
+    void PaceFrame(Uint64 start);
     void WriteScreenshots();
     void UpdateScreenSize();
     std::optional<int> FrameLimit() const;
@@ -80,6 +96,13 @@ class AppHost {
     std::optional<SdlEventPump> pump_;
     std::vector<std::filesystem::path> pendingScreenshots_;
     bool screenshotFailed_ = false;
+    // The frame loop's state, set by Begin.
+    bool paced_ = false;
+    bool fixedStep_ = false;
+    std::optional<int> frameLimit_;
+    int frame_ = 0;
+    Uint64 lastFrame_ = 0;
+    bool captured_ = false;
 };
 
 }  // namespace platform

@@ -229,6 +229,36 @@ TEST_F(GalleryBridgeTest, PickingAFileAnswersTheOpenPicker) {
     EXPECT_NE(picks_[0].texture, nullptr);
 }
 
+// With the system's chooser (the browser's) no overlay or listing is shown; the chooser's
+// answer, a file or a cancel, is delivered as the overlay's would be.
+TEST_F(GalleryBridgeTest, SystemChooserReplacesTheOverlayAndAnswersThroughTheBridge) {
+    const auto photo = WriteFile(gallery_ / "photo.jpg", test::Jpeg(test::RedLeftBlueRight(8, 8)));
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "picked");
+        picks_.clear();
+        int opened = 0;
+        bridge_.SetSystemChooser([&opened] { ++opened; });
+        bridge_.OpenPicker();
+        Settle();
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(bridge_.PickerOpen());
+        EXPECT_EQ(bridge_.picker(), nullptr);
+        EXPECT_TRUE(bridge_.PickerChoices().empty()) << "the gallery folder is not listed";
+        if (cancel)
+            bridge_.CancelPicker();
+        else
+            bridge_.PickFile(photo);
+        Settle();
+        EXPECT_FALSE(bridge_.PickerOpen());
+        ASSERT_EQ(picks_.size(), 1u);
+        EXPECT_EQ(picks_[0].texture == nullptr, cancel);
+        EXPECT_EQ(picks_[0].path, cancel ? std::string() : photo.string());
+    }
+    bridge_.SetSystemChooser({});
+    bridge_.OpenPicker();
+    EXPECT_NE(bridge_.picker(), nullptr) << "the overlay is back";
+}
+
 std::shared_ptr<engine::Texture> TextureOf(const engine::Image& image) {
     return engine::Texture::FromImage(image);
 }

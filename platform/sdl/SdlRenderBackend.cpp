@@ -164,7 +164,8 @@ bool SdlRenderBackend::Changed(const std::vector<engine::DrawList>& lists) const
     SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
     if (changed_ || size != shownSize_ || lists != shown_)
         return true;
-    return std::ranges::any_of(lists, [this](const auto& list) { return TexturesChanged(list); });
+    return std::any_of(lists.begin(), lists.end(),
+                       [this](const auto& list) { return TexturesChanged(list); });
 }
 
 bool SdlRenderBackend::TexturesChanged(const engine::DrawList& list) const {

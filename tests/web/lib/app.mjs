@@ -86,7 +86,11 @@ export class AppPage {
 
   async waitForFirstFrame(timeoutMs) {
     await this.#until('no window.photoplayReady', () => this.page.evaluate(() => !!window.photoplayReady), timeoutMs);
-    const readyAt = await this.page.evaluate(() => window.photoplayReady.then(() => performance.now()));
+    // Polled rather than awaited, so that a page that stops before its first frame fails at once.
+    await this.page.evaluate(() => {
+      window.photoplayReady.then(() => (window.photoplayTestReadyAt = performance.now()));
+    });
+    const readyAt = await this.#until('no first frame', () => this.page.evaluate(() => window.photoplayTestReadyAt), timeoutMs);
     await this.waitForLog('[info] first frame', 0, timeoutMs);
     return readyAt;
   }

@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // The web build in headless Chromium on a phone-sized touch screen: serves the built site on
 // 127.0.0.1, walks the app from the splash to a saved picture and checks that a second start
-// finds the picked photo. Exits 77 (skipped) when there is no Chromium.
+// offline finds the picked photo. Exits 77 (skipped) when there is no Chromium.
 //
 //   node tests/web/e2e.mjs [--site build/web] [--out build/web-test]
 import { existsSync } from 'node:fs';

@@ -61,7 +61,7 @@ export class AppPage {
     return this.logs.length;
   }
 
-  async #until(what, probe, timeoutMs = defaultTimeoutMs) {
+  async until(what, probe, timeoutMs = defaultTimeoutMs) {
     const deadline = Date.now() + timeoutMs;
     for (;;) {
       this.throwOnFault();
@@ -80,17 +80,17 @@ export class AppPage {
 
   // The first console line from index `from` on that contains text.
   async waitForLog(text, from = 0, timeoutMs = defaultTimeoutMs) {
-    return this.#until(`no console line with "${text}"`, async () =>
+    return this.until(`no console line with "${text}"`, async () =>
       this.logs.slice(from).find((line) => line.includes(text)), timeoutMs);
   }
 
   async waitForFirstFrame(timeoutMs) {
-    await this.#until('no window.photoplayReady', () => this.page.evaluate(() => !!window.photoplayReady), timeoutMs);
+    await this.until('no window.photoplayReady', () => this.page.evaluate(() => !!window.photoplayReady), timeoutMs);
     // Polled rather than awaited, so that a page that stops before its first frame fails at once.
     await this.page.evaluate(() => {
       window.photoplayReady.then(() => (window.photoplayTestReadyAt = performance.now()));
     });
-    const readyAt = await this.#until('no first frame', () => this.page.evaluate(() => window.photoplayTestReadyAt), timeoutMs);
+    const readyAt = await this.until('no first frame', () => this.page.evaluate(() => window.photoplayTestReadyAt), timeoutMs);
     await this.waitForLog('[info] first frame', 0, timeoutMs);
     return readyAt;
   }
@@ -115,7 +115,7 @@ export class AppPage {
   // or fading control is touched where it comes to rest.
   async waitForObject(name, timeoutMs = defaultTimeoutMs) {
     let last = null;
-    return this.#until(`no active object "${name}"`, async () => {
+    return this.until(`no active object "${name}"`, async () => {
       const rect = await this.locate(name);
       const settled = rect && last && ['x', 'y', 'w', 'h'].every((k) => Math.abs(rect[k] - last[k]) < 0.5);
       last = rect;
@@ -124,7 +124,7 @@ export class AppPage {
   }
 
   async waitForInactive(name, timeoutMs = defaultTimeoutMs) {
-    await this.#until(`"${name}" still active`, async () => !(await this.locate(name)), timeoutMs);
+    await this.until(`"${name}" still active`, async () => !(await this.locate(name)), timeoutMs);
   }
 
   async expectInactive(name) {

@@ -1,6 +1,7 @@
 // The walk through the app on a phone-sized page: a new user's road from the splash to a
-// saved picture, then a second start of the browser on the same profile that finds the
-// picked photo among the recent ones.
+// saved picture, then a second start of the browser on the same profile, with the server
+// stopped, that runs from the service worker's copy and finds the picked photo among the
+// recent ones.
 import { mkdir, readdir, readFile, rm } from 'node:fs/promises';
 import path from 'node:path';
 import { AppPage, centreOf, pointIn } from './app.mjs';
@@ -138,6 +139,14 @@ function firstVisitSteps(sample, downloads, downloadFolder) {
       if (!kind) throw new Error(`the downloaded ${name} is neither PNG nor JPEG`);
       return `${name} (${kind})`;
     }],
+    ['an offline copy', async (app) => {
+      // The next visit runs with the server stopped, from what the service worker kept.
+      await app.until('no service worker keeps the site', () =>
+        app.page.evaluate(async () => {
+          const registration = await navigator.serviceWorker.getRegistration();
+          return !!registration?.active && !!(await caches.match('photoplay.wasm'));
+        }), 60000);
+    }],
   ];
 }
 
@@ -169,10 +178,11 @@ async function runVisit(label, { chromium, profile, site, out }, steps, download
     const [page] = await browser.pages();
     const app = await AppPage.open(page, site.url, out);
     const started = Date.now();
-    await page.goto(site.url, { waitUntil: 'load' });
-    report.firstFrameMs = await app.waitForFirstFrame(firstFrameTimeoutMs);
-    const ranSteps = typeof steps === 'function' ? steps(downloads) : steps;
-    for (const [name, run] of ranSteps) {
+    const load = async () => {
+      await page.goto(site.url, { waitUntil: 'load' });
+      report.firstFrameMs = await app.waitForFirstFrame(firstFrameTimeoutMs);
+    };
+    for (const [name, run] of [['load', load], ...(typeof steps === 'function' ? steps(downloads) : steps)]) {
       const stepStart = Date.now();
       try {
         const note = await run(app);
@@ -180,7 +190,7 @@ async function runVisit(label, { chromium, profile, site, out }, steps, download
         report.steps.push({ name, seconds: (Date.now() - stepStart) / 1000, note: typeof note === 'string' ? note : '' });
         console.log(`  ok  ${label}: ${name}`);
       } catch (error) {
-        const shot = await app.screenshot(`failed-${label.replace(/\W+/g, "-")}`).catch(() => null);
+        const shot = await app.screenshot(`failed-${label.replace(/\W+/g, '-')}`).catch(() => null);
         error.message = `${label}: ${name}: ${error.message}${shot ? `\n  screenshot: ${shot}` : ''}`;
         throw error;
       }
@@ -199,14 +209,14 @@ export async function walk({ chromium, siteRoot, out, sample }) {
   const downloadFolder = path.join(out, 'downloads');
   await mkdir(downloadFolder, { recursive: true });
   const site = await serveStatic(siteRoot);
+  let first;
   try {
-    const context = { chromium, profile, site, out };
-    const first = await runVisit('first visit', context,
+    first = await runVisit('first visit', { chromium, profile, site, out },
       (downloads) => firstVisitSteps(sample, downloads, downloadFolder), downloadFolder);
-    const second = await runVisit('second visit', context, secondVisitSteps, null);
-    const screenshots = (await readdir(out)).filter((f) => f.endsWith('.png')).sort().map((f) => path.join(out, f));
-    return { visits: [first, second], screenshots };
   } finally {
     await site.close();
   }
+  const second = await runVisit('second visit, offline', { chromium, profile, site, out }, secondVisitSteps, null);
+  const screenshots = (await readdir(out)).filter((f) => f.endsWith('.png')).sort().map((f) => path.join(out, f));
+  return { visits: [first, second], screenshots };
 }

@@ -26,7 +26,8 @@ export function findChromium(env = process.env) {
   return null;
 }
 
-export const phone = { width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+// A phone's pixel ratio too, so that CSS pixels and the canvas's own pixels differ as they do there.
+export const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 
 // puppeteer adds --headless=new itself; the rest keeps the browser off the network and
 // gives it WebGL without a GPU.

@@ -78,9 +78,13 @@ bool AppHost::Begin() {
 }
 
 int AppHost::Finish(int status) {
+    KeepState();
+    return screenshotFailed_ ? 1 : status;
+}
+
+void AppHost::KeepState() {
     if (callbacks_.onQuit)
         callbacks_.onQuit();
-    return screenshotFailed_ ? 1 : status;
 }
 
 engine::Status AppHost::Start() {

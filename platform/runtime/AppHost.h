@@ -31,7 +31,9 @@ struct AppCallbacks {
     std::function<engine::Status(const std::filesystem::path&)> pick;
     // A file dropped on the window.
     std::function<void(const std::filesystem::path&)> fileDropped;
-    // The run is ending (window closed, script done, frames run): flush what must be kept.
+    // The run is ending (window closed, script done, frames run), or may end without notice
+    // (a hidden browser page may never be shown again): flush what must be kept. May come
+    // more than once.
     std::function<void()> onQuit;
 };
 
@@ -62,6 +64,9 @@ class AppHost {
     std::optional<int> RunFrame();
     // Ends the run (onQuit: flush what must be kept); returns the process exit status.
     int Finish(int status);
+    // Flushes what must be kept (onQuit) while the run goes on, for a run that may be ended
+    // without notice.
+    void KeepState();
 
   private:
     engine::Status Start();

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,7 @@
 #include "platform/web/BrowserLoop.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <optional>
 #include <utility>
@@ -23,6 +24,16 @@ struct BrowserRun {
     bool firstFrameShown = false;
 };
 
+// A hidden page may be closed or discarded without another event: what must be kept is
+// written now.
+EM_BOOL KeepStateWhenHidden(int, const EmscriptenVisibilityChangeEvent* event, void* argument) {
+    if (event->hidden) {
+        static_cast<BrowserRun*>(argument)->host->KeepState();
+        SyncStorage();
+    }
+    return EM_FALSE;
+}
+
 void RunOneFrame(void* argument) {
     auto* run = static_cast<BrowserRun*>(argument);
     const std::optional<int> status = run->host->RunFrame();
@@ -35,6 +46,7 @@ void RunOneFrame(void* argument) {
         return;
     // Taken back from the browser's loop, which held it since RunInBrowser.
     const std::unique_ptr<BrowserRun> ended(run);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
     ended->host->Finish(*status);
     SyncStorage();
     emscripten_cancel_main_loop();
@@ -47,6 +59,7 @@ void RunInBrowser(std::unique_ptr<AppHost> host) {
         return;
     auto run = std::make_unique<BrowserRun>();
     run->host = std::move(host);
+    emscripten_set_visibilitychange_callback(run.get(), EM_FALSE, KeepStateWhenHidden);
     // Zero frames per second: requestAnimationFrame's rate. The loop owns the run until it ends.
     emscripten_set_main_loop_arg(RunOneFrame, run.release(), 0, false);
 }

@@ -4,6 +4,8 @@
 #include <emscripten/html5.h>
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

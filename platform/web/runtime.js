@@ -63,10 +63,7 @@ Module.preRun.push(function () {
                 return result;
             };
         }
-        document.addEventListener('visibilitychange', function () {
-            if (document.visibilityState === 'hidden')
-                sync();
-        });
+        // A hidden page also flushes the app's state and syncs (BrowserLoop.cpp).
         window.addEventListener('pagehide', sync);
     }
 
@@ -147,3 +144,13 @@ Module.photoplayOfferFile = function (path) {
     }
     console.log('[info] saved picture offered as ' + name);
 };
+
+// Sound starts on the first touch: browsers keep an audio context suspended until a gesture,
+// and only some events count as one (a touch's end, not its start, in Chromium).
+for (const name of ['touchend', 'pointerup', 'mouseup', 'keydown']) {
+    document.addEventListener(name, function () {
+        const audio = Module.SDL2 && Module.SDL2.audioContext;
+        if (audio && audio.state === 'suspended')
+            audio.resume();
+    }, {capture: true, passive: true});
+}

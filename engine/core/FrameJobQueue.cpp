@@ -5,12 +5,15 @@
 namespace engine {
 
 FrameJobQueue::FrameJobQueue(Engine* engine) {
-    if (engine)
-        frameEnd_ = engine->OnStage(FrameStage::FrameEnd, [this] { RunPostedSoFar(); });
+    if (!engine)
+        return;
+    frameEnd_ = engine->OnStage(FrameStage::FrameEnd, [this] { RunPostedSoFar(); });
+    keeper_ = engine->mainThread().AddKeeper([this] { RunAll(); });
 }
 
 FrameJobQueue::~FrameJobQueue() {
     frameEnd_.Release();
+    keeper_.Release();
     RunAll();
 }
 

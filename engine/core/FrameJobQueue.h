@@ -14,7 +14,9 @@ class Engine;
 // they post wait for the next frame, so a job that keeps reposting itself does one step per
 // frame. Jobs hand results back through the engine's main-thread queue as they would from a
 // worker thread, so what they report arrives at the start of a later frame, never inside
-// the call that posted them.
+// the call that posted them. A fixed-step run's wait for expected work (see
+// MainThreadQueue) runs every job at once, so that their results arrive on the frame they
+// would with a thread.
 class FrameJobQueue {
   public:
     // With no engine, jobs run only through RunAll or destruction.
@@ -35,6 +37,7 @@ class FrameJobQueue {
 
     std::deque<std::function<void()>> jobs_;
     ScopedConnection frameEnd_;
+    ScopedConnection keeper_;
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ MainThreadQueue::Expectation::~Expectation() {
 }
 
 bool MainThreadQueue::WaitUntilNothingExpected(std::chrono::milliseconds timeout) {
+    keepers_.Raise();
     std::unique_lock lock(mutex_);
 #ifdef PHOTOPLAY_NO_THREADS
     // Only the main thread could keep a promise, and it is the one asking.
@@ -51,6 +52,10 @@ bool MainThreadQueue::WaitUntilNothingExpected(std::chrono::milliseconds timeout
 #else
     return settled_.wait_for(lock, timeout, [this] { return expected_ == 0; });
 #endif
+}
+
+Connection MainThreadQueue::AddKeeper(std::function<void()> keep) {
+    return keepers_.Subscribe(std::move(keep));
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 // Work posted from any thread and run on the main thread when the frame loop drains it
@@ -38,15 +40,20 @@ class MainThreadQueue {
 
     // Thread-safe.
     Expectation Expect() { return Expectation(*this); }
-    // Blocks until no expectation is outstanding or the timeout has passed; false on timeout.
-    // Without threads it does not wait: it only tells whether one is outstanding.
+    // Runs the keepers first, then blocks until no expectation is outstanding or the timeout
+    // has passed; false on timeout. Without threads it does not wait: once the keepers have
+    // run, it only tells whether one is still outstanding.
     bool WaitUntilNothingExpected(std::chrono::milliseconds timeout);
+    // Adds a keeper: background work that runs on the main thread (a build without threads)
+    // and that a wait for expectations must run, since nothing else would. Main thread only.
+    [[nodiscard]] Connection AddKeeper(std::function<void()> keep);
 
   private:
     mutable std::mutex mutex_;
     std::condition_variable settled_;
     std::vector<std::function<void()>> pending_;
     int expected_ = 0;
+    Event<> keepers_;
 };
 
 }  // namespace engine

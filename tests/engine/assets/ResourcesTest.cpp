@@ -239,8 +239,11 @@ TEST_F(ResourcesTest, WarmedPicturesLoadWithoutTheirFiles) {
     WritePng("sprites/home.png", 2, 2);
     WriteText("../sprites/notes.txt", "not a picture");
     resources().WarmPictures("sprites");
-    for (int waits = 0; resources().WarmingPictures() && waits < 10000; ++waits)
+    // Frames go on meanwhile: a build without threads decodes between them.
+    for (int waits = 0; resources().WarmingPictures() && waits < 10000; ++waits) {
+        harness_.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_FALSE(resources().WarmingPictures());
     fs::remove_all(root_ / "assets/sprites");
 

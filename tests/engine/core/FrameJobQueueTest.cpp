@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +59,22 @@ TEST_F(FrameJobQueueTest, ResultsReachTheMainThreadQueueForALaterFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"job@0"}));
     harness.Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"job@0", "result@1"}));
+}
+
+// A fixed-step run waits for promised work before each frame; with nothing else to run the
+// jobs, the wait must run them, and their results then arrive on the next frame.
+TEST_F(FrameJobQueueTest, AWaitForExpectedWorkRunsEveryJobFirst) {
+    FrameJobQueue jobs(&harness.engine());
+    MainThreadQueue& mainThread = harness.engine().mainThread();
+    jobs.Post([&, held = std::make_shared<MainThreadQueue::Expectation>(mainThread.Expect())] {
+        Note("job");
+        jobs.Post([&] { Note("posted by job"); });
+        mainThread.Post([&] { Note("result"); });
+    });
+    EXPECT_TRUE(mainThread.WaitUntilNothingExpected(std::chrono::milliseconds(0)));
+    EXPECT_EQ(journal, (std::vector<std::string>{"job@0", "posted by job@0"}));
+    harness.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"job@0", "posted by job@0", "result@1"}));
 }
 
 TEST_F(FrameJobQueueTest, RunAllAndDestructionRunEveryJobAndThoseTheyPost) {

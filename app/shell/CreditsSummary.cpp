@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace app {
@@ -175,8 +176,10 @@ std::vector<CreditGroup> ParseCredits(std::string_view markdown) {
 std::vector<CreditGroup> BundledCredits(const std::filesystem::path& installedData) {
     const auto file = installedData / "CREDITS.md";
     auto text = engine::Files::ReadText(file);
-    if (!text)
+    if (!text) {
+        engine::Log::Warning("credits: cannot read " + file.string());
         return {{"Credits", {{"", "The credits file is missing", ""}}}};
+    }
     return ParseCredits(text.Value());
 }
 

@@ -53,6 +53,15 @@ function firstVisitSteps(sample, downloads, downloadFolder) {
       await app.expectInactive('recentPhotos');
       await app.screenshot('03-landing');
     }],
+    ['the about panel with its credits', async (app) => {
+      await app.tap('aboutButton');
+      await app.waitForObject('CreditsColumn');
+      await app.screenshot('03-about');
+      const missing = app.logs.find((line) => line.includes('credits: cannot read'));
+      if (missing) throw new Error(`the about panel has no credits: ${missing}`);
+      await app.tap('HideAboutScreen');
+      await app.waitForInactive('CreditsColumn');
+    }],
     ['pick a sample photo', async (app) => {
       const from = app.mark();
       const [chooser] = await Promise.all([app.page.waitForFileChooser(), app.tap('HandleSelectPhoto')]);

@@ -179,7 +179,7 @@ void Engine::DestroyImmediate(Component* component) {
 }
 
 AsyncOperationPtr Engine::UnloadUnusedAssets() {
-    return AtFrameEnd(time_.frameCount + 1, [this](AsyncOperation&) { sweepers_.Raise(); });
+    return AtFrameEnd(time_.frameCount, [this](AsyncOperation&) { sweepers_.Raise(); });
 }
 
 AsyncOperationPtr Engine::AtFrameEnd(long dueFrame, std::function<void(AsyncOperation&)> work) {

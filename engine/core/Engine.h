@@ -89,8 +89,8 @@ class Engine {
     void DestroyImmediate(GameObject* object);
     void DestroyImmediate(Component* component);
 
-    // Releases assets nothing refers to, through the registered sweepers, at the end of the
-    // next frame.
+    // Releases assets nothing refers to, through the registered sweepers, at the end of this
+    // frame (of the next one when asked between frames or by frame-end work).
     AsyncOperationPtr UnloadUnusedAssets();
     [[nodiscard]] Connection AddAssetSweeper(std::function<void()> sweep);
 

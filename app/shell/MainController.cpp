@@ -100,7 +100,7 @@ engine::Task MainController::LoadModuleAsync(std::string sceneName) {
     _moduleIsLoading = true;
     co_await engine::WaitForNextFrame{};
     // Asked for together, the unload, the sweep and the load are carried out one after the
-    // other at the end of the next frame, and the new module starts on the frame after.
+    // other at the end of this frame, and the new module starts on the next.
     engine::AsyncOperationPtr last = UnloadActiveModule();
     _currentLoadedSceneName = sceneName;
     if (!sceneName.empty())

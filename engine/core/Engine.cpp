@@ -11,6 +11,23 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+
+// Depth-first in hierarchy order; with activeOnly, an inactive object and its subtree are not
+// visited.
+void Walk(const SceneManager& scenes, const std::function<void(GameObject&)>& visit,
+          bool activeOnly) {
+    const auto subtree = [&](auto& self, GameObject& o) -> void {
+        if (activeOnly && !o.activeSelf())
+            return;
+        visit(o);
+        for (const auto& child : o.children())
+            self(self, *child);
+    };
+    for (const auto& scene : scenes.loadedScenes()) {
+        for (const auto& root : scene->roots())
+            subtree(subtree, *root);
+    }
+}
 }  // namespace
 
 Engine::Engine() : previous_(g_current) {
@@ -86,7 +103,7 @@ void Engine::RunDueFrameEndWork() {
 
 void Engine::RunUpdates() {
     std::vector<Handle<Component>> live;
-    ForEachObject([&](GameObject& o) {
+    ForEachActiveObject([&](GameObject& o) {
         if (!LifeCycle::IsLive(o))
             return;
         for (const auto& c : o.components()) {
@@ -179,7 +196,7 @@ void Engine::DestroyImmediate(Component* component) {
 }
 
 AsyncOperationPtr Engine::UnloadUnusedAssets() {
-    return AtFrameEnd(time_.frameCount + 1, [this](AsyncOperation&) { sweepers_.Raise(); });
+    return AtFrameEnd(time_.frameCount, [this](AsyncOperation&) { sweepers_.Raise(); });
 }
 
 AsyncOperationPtr Engine::AtFrameEnd(long dueFrame, std::function<void(AsyncOperation&)> work) {
@@ -193,21 +210,17 @@ Connection Engine::AddAssetSweeper(std::function<void()> sweep) {
 }
 
 void Engine::ForEachObject(const std::function<void(GameObject&)>& visit) const {
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        visit(o);
-        for (const auto& child : o.children())
-            walk(*child);
-    };
-    for (const auto& scene : scenes_.loadedScenes()) {
-        for (const auto& root : scene->roots())
-            walk(*root);
-    }
+    Walk(scenes_, visit, false);
+}
+
+void Engine::ForEachActiveObject(const std::function<void(GameObject&)>& visit) const {
+    Walk(scenes_, visit, true);
 }
 
 GameObject* Engine::FindActiveObject(std::string_view name) const {
     GameObject* found = nullptr;
-    ForEachObject([&](GameObject& o) {
-        if (!found && o.name() == name && o.activeInHierarchy())
+    ForEachActiveObject([&](GameObject& o) {
+        if (!found && o.name() == name)
             found = &o;
     });
     return found;
@@ -215,8 +228,8 @@ GameObject* Engine::FindActiveObject(std::string_view name) const {
 
 std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    ForEachObject([&](GameObject& o) {
-        if (o.activeInHierarchy() && o.CompareTag(tag))
+    ForEachActiveObject([&](GameObject& o) {
+        if (o.CompareTag(tag))
             found.push_back(&o);
     });
     return found;

@@ -89,8 +89,8 @@ class Engine {
     void DestroyImmediate(GameObject* object);
     void DestroyImmediate(Component* component);
 
-    // Releases assets nothing refers to, through the registered sweepers, at the end of the
-    // next frame.
+    // Releases assets nothing refers to, through the registered sweepers, at the end of this
+    // frame (of the next one when asked between frames or by frame-end work).
     AsyncOperationPtr UnloadUnusedAssets();
     [[nodiscard]] Connection AddAssetSweeper(std::function<void()> sweep);
 
@@ -104,19 +104,16 @@ class Engine {
     template <typename T>
     T* FindObjectOfType() const {
         T* found = nullptr;
-        ForEachObject([&](GameObject& o) {
-            if (found || !o.activeInHierarchy())
-                return;
-            found = o.GetComponent<T>();
+        ForEachActiveObject([&](GameObject& o) {
+            if (!found)
+                found = o.GetComponent<T>();
         });
         return found;
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
-        ForEachObject([&](GameObject& o) {
-            if (!o.activeInHierarchy())
-                return;
+        ForEachActiveObject([&](GameObject& o) {
             for (T* t : o.GetComponents<T>())
                 found.push_back(t);
         });
@@ -126,6 +123,9 @@ class Engine {
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
     // Visits every object of every loaded scene depth-first, in hierarchy order.
     void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+    // The same, for the objects active in the hierarchy only: an inactive object's subtree is
+    // skipped whole rather than walked object by object.
+    void ForEachActiveObject(const std::function<void(GameObject&)>& visit) const;
 
   private:
     void RunStage(FrameStage stage);

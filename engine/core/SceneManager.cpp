@@ -22,23 +22,22 @@ bool SceneManager::HasBuilder(std::string_view name) const {
 }
 
 AsyncOperationPtr SceneManager::LoadScene(std::string_view name) {
-    return QueueLoad(engine_.time().frameCount, name, LoadSceneMode::Single);
+    return QueueLoad(name, LoadSceneMode::Single);
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-    return QueueLoad(engine_.time().frameCount + 1, name, mode);
+    return QueueLoad(name, mode);
 }
 
 AsyncOperationPtr SceneManager::UnloadSceneAsync(std::string_view name) {
-    return engine_.AtFrameEnd(engine_.time().frameCount + 1,
+    return engine_.AtFrameEnd(engine_.time().frameCount,
                               [this, name = std::string(name)](AsyncOperation& operation) {
                                   FinishUnload(name, operation);
                               });
 }
 
-AsyncOperationPtr SceneManager::QueueLoad(long dueFrame, std::string_view name,
-                                          LoadSceneMode mode) {
-    return engine_.AtFrameEnd(dueFrame,
+AsyncOperationPtr SceneManager::QueueLoad(std::string_view name, LoadSceneMode mode) {
+    return engine_.AtFrameEnd(engine_.time().frameCount,
                               [this, name = std::string(name), mode](AsyncOperation& operation) {
                                   FinishLoad(name, mode, operation);
                               });

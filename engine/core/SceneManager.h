@@ -18,8 +18,9 @@ enum class LoadSceneMode { Single, Additive };
 
 // Scenes by name: a registry of builders, loading (single mode replaces every loaded scene;
 // additive adds one next to them), unloading, and the active scene that receives new
-// run-time objects. Loads and unloads complete at the end of a later frame, through the
-// engine's frame-end work, in the order they were asked for.
+// run-time objects. Loads and unloads complete at the end of the frame they are asked in (of
+// the next frame when asked between frames or by frame-end work), through the engine's
+// frame-end work, in the order they were asked for.
 class SceneManager {
   public:
     using Builder = std::function<void(Scene&)>;
@@ -32,7 +33,7 @@ class SceneManager {
     void RegisterBuilder(std::string name, Builder builder);
     bool HasBuilder(std::string_view name) const;
 
-    // Replaces every loaded scene with a fresh copy of that scene at the end of this frame.
+    // Replaces every loaded scene with a fresh copy of that scene.
     AsyncOperationPtr LoadScene(std::string_view name);
     AsyncOperationPtr LoadSceneAsync(std::string_view name,
                                      LoadSceneMode mode = LoadSceneMode::Additive);
@@ -51,7 +52,7 @@ class SceneManager {
     void UnloadAll();
 
   private:
-    AsyncOperationPtr QueueLoad(long dueFrame, std::string_view name, LoadSceneMode mode);
+    AsyncOperationPtr QueueLoad(std::string_view name, LoadSceneMode mode);
     void FinishLoad(const std::string& name, LoadSceneMode mode, AsyncOperation& operation);
     void FinishUnload(const std::string& name, AsyncOperation& operation);
     void Unload(Scene& scene);

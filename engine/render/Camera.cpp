@@ -81,9 +81,7 @@ DrawList Camera::CollectDrawList(const GameObject* root) const {
     if (!engine)
         return list;
     std::vector<Renderable*> renderables;
-    engine->ForEachObject([&](GameObject& object) {
-        if (!object.activeInHierarchy())
-            return;
+    engine->ForEachActiveObject([&](GameObject& object) {
         for (Renderable* r : object.GetComponents<Renderable>()) {
             if (r->isActiveAndEnabled())
                 renderables.push_back(r);

@@ -3,6 +3,7 @@
 #include "app/shell/Analytics.h"
 #include "app/shell/MainModel.h"
 #include "engine/audio/AudioSourceComponent.h"
+#include "engine/core/Engine.h"
 #include "engine/storage/Files.h"
 #include "tests/app/shell/ModuleWorld.h"
 
@@ -110,7 +111,7 @@ TEST(MainControllerTest, RequestDuringAChangeIsDropped) {
     w.LoadMain();
     ASSERT_TRUE(w.Settle());
     w.main().LoadSceneForMode(AppMode::LANDING);
-    w.harness.Step(2);
+    w.harness.Step();
     ASSERT_TRUE(w.main().ModuleIsLoading());
     w.main().LoadSceneForMode(AppMode::ACTIVITY);
     ASSERT_TRUE(w.Settle());
@@ -118,9 +119,9 @@ TEST(MainControllerTest, RequestDuringAChangeIsDropped) {
     EXPECT_FALSE(w.Loaded("Activity"));
 }
 
-// Frame by frame: the old module is cleaned up on the frame after the request, its scene goes,
-// the sweep runs and the new scene is built at the end of the next one, and the new module
-// starts on the third.
+// Frame by frame: the old module is cleaned up on the frame after the request and still
+// draws in it; at that frame's end its scene goes, the sweep runs and the new scene is built,
+// and the new module starts on the next frame.
 TEST(MainControllerTest, AChangeCleansUpThenSwapsTheScenesAtOneFrameEndAndStartsTheModule) {
     ModuleWorld w;
     w.LoadMain();
@@ -131,15 +132,15 @@ TEST(MainControllerTest, AChangeCleansUpThenSwapsTheScenesAtOneFrameEndAndStarts
         for (const auto& scene : w.harness.engine().scenes().loadedScenes())
             scenesAtSweep.back().push_back(scene->name());
     });
+    bool startDrawn = false;
+    engine::ScopedConnection render = w.harness.engine().OnStage(
+        engine::FrameStage::Render, [&] { startDrawn = w.Loaded("Start"); });
     w.main().LoadSceneForMode(AppMode::LANDING);
 
     w.harness.Step();
     EXPECT_EQ(w.journal.cleanups, Names{"Start"});
     EXPECT_EQ(w.main().ActiveModule(), nullptr);
-    EXPECT_TRUE(w.Loaded("Start")) << "the old scene still draws this frame";
-    EXPECT_TRUE(scenesAtSweep.empty());
-
-    w.harness.Step();
+    EXPECT_TRUE(startDrawn) << "the old scene still draws this frame";
     EXPECT_EQ(scenesAtSweep, std::vector<Names>{Names{"MainScene"}})
         << "one sweep, after the unload and before the load";
     EXPECT_FALSE(w.Loaded("Start"));
@@ -203,6 +204,8 @@ TEST(MainControllerTest, UnloadingAModuleWhoseSequencePlaysStopsAllAudio) {
     EXPECT_EQ(w.Count("end"), 2) << "both clips were stopped";
 }
 
+// The old module's scene lives on from its cleanup to the end of that frame; a press in
+// between (here from the tweens, after the change's step) must not reach it.
 TEST(MainControllerTest, PressAfterTheModuleIsCleanedUpDoesNotReachIt) {
     ModuleWorld w;
     w.LoadMain();
@@ -213,10 +216,16 @@ TEST(MainControllerTest, PressAfterTheModuleIsCleanedUpDoesNotReachIt) {
 
     w.main().LoadSceneForMode(AppMode::LANDING);
     engine::Handle<app_test::TestModule> leaving = w.Active();
+    bool pressedWhileLeaving = false;
+    engine::ScopedConnection press = w.harness.engine().OnStage(engine::FrameStage::Tweens, [&] {
+        if (pressedWhileLeaving || w.main().ActiveModule() || !leaving)
+            return;
+        pressedWhileLeaving = true;
+        hud.m_homeButton->onClick.Invoke();
+    });
     while (w.main().ActiveModule())
         w.harness.Step();
-    ASSERT_TRUE(leaving) << "cleaned up, its scene not yet unloaded";
-    hud.m_homeButton->onClick.Invoke();
+    ASSERT_TRUE(pressedWhileLeaving) << "cleaned up, its scene not yet unloaded";
     EXPECT_EQ(w.journal.presses, Names{"Start 4"});
     ASSERT_TRUE(w.Settle());
     hud.m_homeButton->onClick.Invoke();

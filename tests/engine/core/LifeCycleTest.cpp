@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "tests/support/EngineHarness.h"
 
@@ -192,6 +193,38 @@ TEST(LifeCycleTest, FindObjectOfTypeSkipsInactiveObjects) {
     EXPECT_EQ(h.engine().FindObjectOfType<Recorder>(), r);
     EXPECT_EQ(GameObject::Find("hidden"), nullptr);
     EXPECT_EQ(GameObject::Find("shown"), shown);
+}
+
+// An object active itself under an inactive parent is inactive in the hierarchy: every finder
+// skips it, while the plain walk still visits everything in hierarchy order.
+TEST(LifeCycleTest, FindersSkipObjectsUnderAnInactiveParent) {
+    testing_support::EngineHarness h;
+    h.engine().AddTag("Trash");
+    GameObject* root = h.CreateObject("root");
+    GameObject* hidden = GameObject::Create("hidden", &root->transform());
+    GameObject* shown = GameObject::Create("shown", &root->transform());
+    GameObject* hiddenChild = GameObject::Create("hiddenChild", &hidden->transform());
+    GameObject* shownChild = GameObject::Create("shownChild", &shown->transform());
+    for (GameObject* leaf : {hiddenChild, shownChild}) {
+        leaf->AddComponent<Recorder>();
+        leaf->SetTag("Trash");
+    }
+    hidden->SetActive(false);
+    ASSERT_TRUE(hiddenChild->activeSelf());
+
+    EXPECT_EQ(h.engine().FindObjectsWithTag("Trash"), std::vector<GameObject*>{shownChild});
+    EXPECT_EQ(h.engine().FindObjectsOfType<Recorder>(),
+              std::vector<Recorder*>{shownChild->GetComponent<Recorder>()});
+    EXPECT_EQ(h.engine().FindObjectOfType<Recorder>(), shownChild->GetComponent<Recorder>());
+    EXPECT_EQ(h.engine().FindActiveObject("hiddenChild"), nullptr);
+    EXPECT_EQ(h.engine().FindActiveObject("shownChild"), shownChild);
+
+    Journal all;
+    h.engine().ForEachObject([&](GameObject& o) { all.push_back(o.name()); });
+    EXPECT_EQ(all, (Journal{"root", "hidden", "hiddenChild", "shown", "shownChild"}));
+    Journal active;
+    h.engine().ForEachActiveObject([&](GameObject& o) { active.push_back(o.name()); });
+    EXPECT_EQ(active, (Journal{"root", "shown", "shownChild"}));
 }
 
 }  // namespace

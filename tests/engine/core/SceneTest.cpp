@@ -161,28 +161,36 @@ TEST_F(SceneTest, SweepsAskedForDuringASweepRunOnLaterFrames) {
 
 namespace {
 
-// Requests a load from inside a frame, as module controllers do.
+// Requests a load from inside a frame, as module controllers do, and notes what the rest of
+// that frame's updates see.
 class Requester : public Component {
     ENGINE_COMPONENT(Requester)
 
   public:
     AsyncOperationPtr op;
+    bool doneInLateUpdate = true;
+    bool builtInLateUpdate = true;
 
   protected:
     void Update() override {
         if (!op)
             op = engine()->scenes().LoadSceneAsync("Module");
     }
+    void LateUpdate() override {
+        doneInLateUpdate = op->IsDone();
+        builtInLateUpdate = GameObject::Find("ModuleRoot") != nullptr;
+    }
 };
 
-TEST_F(SceneTest, LoadRequestedDuringAFrameCompletesAtTheEndOfTheNextFrame) {
+TEST_F(SceneTest, LoadRequestedDuringAFrameCompletesAtTheEndOfThatFrame) {
     scenes.LoadSceneNow("Main", LoadSceneMode::Single);
     auto* requester = GameObject::Create("requester")->AddComponent<Requester>();
     h.Step();
     ASSERT_TRUE(requester->op);
-    EXPECT_FALSE(requester->op->IsDone());
-    h.Step();
+    EXPECT_FALSE(requester->doneInLateUpdate) << "the rest of the frame sees the old scenes";
+    EXPECT_FALSE(requester->builtInLateUpdate);
     EXPECT_TRUE(requester->op->IsDone());
+    EXPECT_NE(GameObject::Find("ModuleRoot"), nullptr);
 }
 
 }  // namespace

@@ -109,6 +109,14 @@ SDL_BlendMode ToSdl(engine::BlendMode blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
+// A quad that changes no pixel: clipped away, or blended or added with no alpha at all. It is
+// never drawn, so its texture is never uploaded either.
+bool LeavesNoMark(const engine::DrawQuad& quad) {
+    if (quad.clip && quad.clip->Empty())
+        return true;
+    return quad.blend != engine::BlendMode::Replace && engine::Color32::From(quad.tint).a == 0;
+}
+
 // A rectangle in pixels with the origin lower-left, as SDL's top-left rectangle.
 SDL_Rect FlipRect(const engine::Rect& rect, int height) {
     const int x0 = static_cast<int>(std::floor(rect.x));
@@ -174,7 +182,7 @@ bool SdlRenderBackend::LooksNew(const std::vector<engine::DrawList>& lists) cons
 bool SdlRenderBackend::TexturesChanged(const engine::DrawList& list) const {
     for (const engine::DrawQuad& quad : list.quads) {
         const auto* texture = dynamic_cast<const engine::Texture*>(quad.texture.get());
-        if (!texture)
+        if (!texture || LeavesNoMark(quad))
             continue;
         const auto gpu = textures_.find(texture->id());
         if (gpu == textures_.end() || gpu->second.version != texture->version() ||
@@ -211,10 +219,7 @@ void SdlRenderBackend::ApplyClip(const engine::DrawQuad& quad, int targetHeight)
 }
 
 void SdlRenderBackend::DrawQuad(const engine::DrawQuad& quad, int targetHeight) {
-    if (quad.clip && quad.clip->Empty())
-        return;
-    // Blending or adding with no alpha at all leaves every pixel as it was.
-    if (quad.blend != engine::BlendMode::Replace && engine::Color32::From(quad.tint).a == 0)
+    if (LeavesNoMark(quad))
         return;
     ApplyClip(quad, targetHeight);
     SDL_Texture* texture = quad.texture ? Bind(quad.texture) : nullptr;

@@ -348,6 +348,19 @@ TEST_F(SdlRenderBackendTest, OnlyFramesThatChangedArePresented) {
     }
 }
 
+// Their textures are never uploaded, which must not make every frame look new.
+TEST_F(SdlRenderBackendTest, AFrameRepeatingQuadsThatLeaveNoMarkIsSkipped) {
+    const auto texture = TwoHalves(kRed, kBlue);
+    const engine::DrawQuad faded = engine::MakeQuad({0, 0, 20, 20}, texture, Color::Clear());
+    engine::DrawQuad clippedAway = engine::MakeQuad({0, 0, 20, 20}, texture);
+    clippedAway.clip = engine::Rect{0, 0, 0, 0};
+    for (const engine::DrawQuad& quad : {faded, clippedAway}) {
+        backend_->PresentFrame({List({quad})});
+        backend_->PresentFrame({List({quad})});
+        EXPECT_FALSE(backend_->presentedLastFrame());
+    }
+}
+
 TEST_F(SdlRenderBackendTest, ASkippedFrameLeavesTheScreenAsItWas) {
     const auto frame = [&] {
         return std::vector<DrawList>{

@@ -81,8 +81,16 @@ class PhotoTexturesTest : public activity_scene_test::ActivitySceneWorld {
     bool ChangeTo(app::AppMode mode, const char* scene) {
         app::MainController::Instance->LoadSceneForMode(mode);
         const bool arrived = app_scenes_test::RunUntilModule(h, scene);
-        h.Step(3);  // drawn a few times
+        StepSettled();
         return arrived;
+    }
+    // Drawn a few times, with what the gallery worker decodes for the screen (the recent
+    // thumbnails) arrived however busy the machine is.
+    void StepSettled() {
+        for (int i = 0; i < 3; ++i) {
+            gallery().WaitUntilIdle();
+            h.Step();
+        }
     }
 
     TextureCensus census;
@@ -103,7 +111,7 @@ TEST_F(PhotoTexturesTest, PhotosPlayedWithBeforeGoAndTheTextureCountStaysFlat) {
         SCOPED_TRACE("pick " + std::to_string(pick + 1));
         gallery().PickFile(WritePhoto(pick));
         ASSERT_TRUE(app_scenes_test::RunUntilModule(h, "Activity"));
-        h.Step(3);
+        StepSettled();
         photos.push_back(app::MainModel::Instance().ActivePhoto());
         ASSERT_FALSE(photos.back().expired());
         aliveInActivity.push_back(census.Alive());
